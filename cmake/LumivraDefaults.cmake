@@ -1,0 +1,45 @@
+# Project-wide compile settings applied to every target of ours.
+
+function(lumivra_target_defaults target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-error=deprecated-declarations)
+  if(LUMIVRA_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# Collects the sources of a folder tree; new files are picked up at the next build.
+function(lumivra_glob_sources out)
+  set(files)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+      ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp
+      ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
+    list(APPEND files ${found})
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# One GoogleTest executable per test folder: <prefix>_<folder>_tests.
+# Each folder below `root` with .cpp files becomes its own executable so that
+# areas build and fail independently.
+function(lumivra_add_test_folders prefix root)
+  cmake_parse_arguments(ARG "" "" "LIBS;ENV;EXCLUDE" ${ARGN})
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${root} ${root}/*)
+  foreach(child IN LISTS children)
+    if(NOT IS_DIRECTORY ${root}/${child} OR child STREQUAL "support" OR child IN_LIST ARG_EXCLUDE)
+      continue()
+    endif()
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${root}/${child}/*.cpp ${root}/${child}/*.h)
+    if(NOT srcs)
+      continue()
+    endif()
+    set(exe ${prefix}_${child}_tests)
+    add_executable(${exe} ${srcs})
+    lumivra_target_defaults(${exe})
+    target_link_libraries(${exe} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+    gtest_discover_tests(${exe}
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "${ARG_ENV}" LABELS "${prefix}")
+  endforeach()
+endfunction()

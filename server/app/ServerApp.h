@@ -1,0 +1,45 @@
+#pragma once
+
+#include "config/ServerConfig.h"
+#include "db/PgPool.h"
+#include "http/HttpServer.h"
+#include "http/Router.h"
+
+#include <QObject>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+
+namespace lumivra {
+
+// The whole service in one object: settings, database pool, routes and the
+// listening HTTP server. Tests start one per fixture on a free port.
+class ServerApp final : public QObject {
+    Q_OBJECT
+public:
+    explicit ServerApp(config::ServerConfig config, QObject *parent = nullptr);
+    ~ServerApp() override;
+
+    // Applies migrations, registers every area's routes and starts listening.
+    // Throws db::DbError or std::runtime_error on failure.
+    QCoro::Task<void> start();
+
+    [[nodiscard]] quint16 port() const { return m_port; }
+    [[nodiscard]] QString baseUrl() const;
+    [[nodiscard]] const config::ServerConfig &config() const { return m_config; }
+    [[nodiscard]] db::PgPool &pool() { return *m_pool; }
+    [[nodiscard]] http::Router &router() { return m_router; }
+    [[nodiscard]] http::HttpServer &httpServer() { return *m_http; }
+
+private:
+    void registerRoutes();
+
+    config::ServerConfig m_config;
+    std::unique_ptr<db::PgPool> m_pool;
+    http::Router m_router;
+    std::unique_ptr<http::HttpServer> m_http;
+    quint16 m_port = 0;
+};
+
+} // namespace lumivra

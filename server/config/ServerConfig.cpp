@@ -1,0 +1,116 @@
+#include "config/ServerConfig.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+
+namespace lumivra::config {
+
+namespace {
+
+bool parseListen(const QString &value, QHostAddress *address, quint16 *port)
+{
+    const int colon = value.lastIndexOf(QLatin1Char(':'));
+    if (colon <= 0) {
+        return false;
+    }
+    QString host = value.left(colon);
+    if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']'))) {
+        host = host.mid(1, host.size() - 2);
+    }
+    bool ok = false;
+    const uint parsedPort = value.mid(colon + 1).toUInt(&ok);
+    if (!ok || parsedPort > 65535) {
+        return false;
+    }
+    QHostAddress parsed;
+    if (host == QLatin1String("localhost")) {
+        parsed = QHostAddress::LocalHost;
+    } else if (!parsed.setAddress(host)) {
+        return false;
+    }
+    *address = parsed;
+    *port = quint16(parsedPort);
+    return true;
+}
+
+} // namespace
+
+std::optional<ServerConfig> ServerConfig::fromEnvironment(const QProcessEnvironment &env, QString *error)
+{
+    ServerConfig config;
+    config.databaseUrl = env.value(QStringLiteral("LUMIVRA_DATABASE_URL")).toUtf8();
+    if (config.databaseUrl.isEmpty()) {
+        *error = QStringLiteral("LUMIVRA_DATABASE_URL is not set");
+        return std::nullopt;
+    }
+    const QString listen = env.value(QStringLiteral("LUMIVRA_LISTEN"));
+    if (!listen.isEmpty() && !parseListen(listen, &config.listenAddress, &config.listenPort)) {
+        *error = QStringLiteral("LUMIVRA_LISTEN must look like 127.0.0.1:54321");
+        return std::nullopt;
+    }
+    config.dataDir = env.value(QStringLiteral("LUMIVRA_DATA_DIR"),
+                               QDir::current().absoluteFilePath(QStringLiteral(".local/server")));
+    config.publicUrl = env.value(QStringLiteral("LUMIVRA_PUBLIC_URL"));
+    config.mediaDir = env.value(QStringLiteral("LUMIVRA_MEDIA_DIR"),
+                                QDir(config.dataDir).filePath(QStringLiteral("media")));
+    config.jwtSecret = env.value(QStringLiteral("LUMIVRA_JWT_SECRET")).toUtf8();
+    bool ok = true;
+    if (env.contains(QStringLiteral("LUMIVRA_DB_POOL_SIZE"))) {
+        config.dbPoolSize = env.value(QStringLiteral("LUMIVRA_DB_POOL_SIZE")).toInt(&ok);
+        if (!ok || config.dbPoolSize < 1) {
+            *error = QStringLiteral("LUMIVRA_DB_POOL_SIZE must be a positive number");
+            return std::nullopt;
+        }
+    }
+    config.smtpUrl = env.value(QStringLiteral("LUMIVRA_SMTP_URL"));
+    config.smtpUser = env.value(QStringLiteral("LUMIVRA_SMTP_USER"));
+    config.smtpPassword = env.value(QStringLiteral("LUMIVRA_SMTP_PASSWORD")).toUtf8();
+    config.mailFrom = env.value(QStringLiteral("LUMIVRA_MAIL_FROM"), config.mailFrom);
+    return config;
+}
+
+bool ServerConfig::ensureJwtSecret(QString *error)
+{
+    if (!jwtSecret.isEmpty()) {
+        if (jwtSecret.size() < 32) {
+            *error = QStringLiteral("LUMIVRA_JWT_SECRET must be at least 32 characters");
+            return false;
+        }
+        return true;
+    }
+    if (!QDir().mkpath(dataDir)) {
+        *error = QStringLiteral("Cannot create the data directory %1").arg(dataDir);
+        return false;
+    }
+    QFile file(QDir(dataDir).filePath(QStringLiteral("jwt_secret")));
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly)) {
+            *error = QStringLiteral("Cannot read %1").arg(file.fileName());
+            return false;
+        }
+        jwtSecret = file.readAll().trimmed();
+        return !jwtSecret.isEmpty();
+    }
+    QByteArray secret(48, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(reinterpret_cast<quint32 *>(secret.data()),
+                                         reinterpret_cast<quint32 *>(secret.data() + secret.size()));
+    jwtSecret = secret.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        *error = QStringLiteral("Cannot write %1").arg(file.fileName());
+        return false;
+    }
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.write(jwtSecret);
+    return true;
+}
+
+QString ServerConfig::listenUrl() const
+{
+    const QString host = listenAddress.protocol() == QAbstractSocket::IPv6Protocol
+                             ? QStringLiteral("[%1]").arg(listenAddress.toString())
+                             : listenAddress.toString();
+    return QStringLiteral("http://%1:%2").arg(host).arg(listenPort);
+}
+
+} // namespace lumivra::config

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QProcessEnvironment>
+#include <QString>
+
+#include <optional>
+
+namespace lumivra::config {
+
+// Settings of the service, read from LUMIVRA_* environment variables.
+// Secrets are held here and never logged.
+struct ServerConfig {
+    QByteArray databaseUrl;            // LUMIVRA_DATABASE_URL (libpq conninfo or URI)
+    QHostAddress listenAddress = QHostAddress::LocalHost; // LUMIVRA_LISTEN host part
+    quint16 listenPort = 54321;        // LUMIVRA_LISTEN port part (0 = any free port)
+    QString dataDir;                   // LUMIVRA_DATA_DIR
+    QString publicUrl;                 // LUMIVRA_PUBLIC_URL (defaults to http://listen)
+    QString mediaDir;                  // LUMIVRA_MEDIA_DIR (defaults to <data>/media)
+    QByteArray jwtSecret;              // LUMIVRA_JWT_SECRET, else <data>/jwt_secret
+    int dbPoolSize = 16;               // LUMIVRA_DB_POOL_SIZE
+    QString smtpUrl;                   // LUMIVRA_SMTP_URL; empty = local outbox
+    QString smtpUser;                  // LUMIVRA_SMTP_USER
+    QByteArray smtpPassword;           // LUMIVRA_SMTP_PASSWORD
+    QString mailFrom = QStringLiteral("Lumivra <no-reply@lumivra.local>"); // LUMIVRA_MAIL_FROM
+
+    // Reads the environment; fills defaults. Returns an error text on bad values.
+    static std::optional<ServerConfig> fromEnvironment(const QProcessEnvironment &env, QString *error);
+
+    // Loads the JWT secret from the data dir, creating it (mode 0600) when missing.
+    // Does nothing when a secret was given in the environment.
+    bool ensureJwtSecret(QString *error);
+
+    [[nodiscard]] QString listenUrl() const;
+};
+
+} // namespace lumivra::config

@@ -1,0 +1,193 @@
+#include "db/PgConnection.h"
+
+#include "db/DbError.h"
+
+#include <libpq-fe.h>
+
+#include "CoroWaitQueue.h"
+
+namespace lumivra::db {
+
+namespace {
+
+DbError errorFromResult(const PGresult *result)
+{
+    auto field = [result](int code) {
+        const char *value = PQresultErrorField(result, code);
+        return value ? QString::fromUtf8(value) : QString();
+    };
+    QString message = field(PG_DIAG_MESSAGE_PRIMARY);
+    if (message.isEmpty()) {
+        message = QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
+    }
+    return DbError(field(PG_DIAG_SQLSTATE), message, field(PG_DIAG_MESSAGE_DETAIL),
+                   field(PG_DIAG_MESSAGE_HINT));
+}
+
+DbError connectionError(const PGconn *conn)
+{
+    return DbError(QStringLiteral("08006"), QString::fromUtf8(PQerrorMessage(conn)).trimmed());
+}
+
+QCoro::Task<void> waitForSocket(int fd, QSocketNotifier::Type type)
+{
+    CoroWaitQueue ready;
+    QSocketNotifier notifier(fd, type);
+    QObject::connect(&notifier, &QSocketNotifier::activated, &notifier, [&] {
+        notifier.setEnabled(false);
+        ready.notifyOne();
+    });
+    co_await ready.wait();
+}
+
+} // namespace
+
+QCoro::Task<std::unique_ptr<PgConnection>> PgConnection::open(QByteArray conninfo)
+{
+    PGconn *conn = PQconnectStart(conninfo.constData());
+    if (conn == nullptr) {
+        throw DbError(QStringLiteral("08006"), QStringLiteral("Out of memory while connecting"));
+    }
+    if (PQstatus(conn) == CONNECTION_BAD) {
+        DbError error = connectionError(conn);
+        PQfinish(conn);
+        throw error;
+    }
+    // libpq may close and reopen its socket while it tries addresses, so the
+    // descriptor is read again before every wait. The first wait is for writing.
+    PostgresPollingStatusType status = PGRES_POLLING_WRITING;
+    while (status != PGRES_POLLING_OK) {
+        const int fd = PQsocket(conn);
+        if (status == PGRES_POLLING_FAILED || fd < 0) {
+            DbError error = connectionError(conn);
+            PQfinish(conn);
+            throw error;
+        }
+        co_await waitForSocket(fd, status == PGRES_POLLING_READING ? QSocketNotifier::Read
+                                                                   : QSocketNotifier::Write);
+        status = PQconnectPoll(conn);
+    }
+    PQsetnonblocking(conn, 1);
+    co_return std::unique_ptr<PgConnection>(new PgConnection(conn));
+}
+
+PgConnection::PgConnection(pg_conn *conn)
+    : m_conn(conn),
+      m_readNotifier(std::make_unique<QSocketNotifier>(PQsocket(conn), QSocketNotifier::Read))
+{
+    connect(m_readNotifier.get(), &QSocketNotifier::activated, this, &PgConnection::onReadable);
+}
+
+PgConnection::~PgConnection()
+{
+    m_readNotifier.reset();
+    PQfinish(m_conn);
+}
+
+bool PgConnection::isBroken() const { return m_broken || PQstatus(m_conn) != CONNECTION_OK; }
+
+bool PgConnection::isIdle() const { return PQtransactionStatus(m_conn) == PQTRANS_IDLE; }
+
+void PgConnection::onReadable()
+{
+    if (PQconsumeInput(m_conn) == 0) {
+        m_broken = true;
+        m_readNotifier->setEnabled(false);
+        m_inputWaiters.notifyAll();
+        Q_EMIT connectionLost();
+        return;
+    }
+    while (PGnotify *notify = PQnotifies(m_conn)) {
+        const QString channel = QString::fromUtf8(notify->relname);
+        const QString payload = QString::fromUtf8(notify->extra);
+        PQfreemem(notify);
+        Q_EMIT notification(channel, payload);
+    }
+    m_inputWaiters.notifyAll();
+}
+
+QCoro::Task<void> PgConnection::flushOutput()
+{
+    for (;;) {
+        const int rc = PQflush(m_conn);
+        if (rc == 0) {
+            co_return;
+        }
+        if (rc < 0) {
+            m_broken = true;
+            throw connectionError(m_conn);
+        }
+        co_await waitForSocket(PQsocket(m_conn), QSocketNotifier::Write);
+    }
+}
+
+QCoro::Task<PgResult> PgConnection::collectResults()
+{
+    QPointer<PgConnection> self(this);
+    PgResult last;
+    std::optional<DbError> failure;
+    for (;;) {
+        while (PQisBusy(m_conn) != 0) {
+            if (m_broken) {
+                throw connectionError(m_conn);
+            }
+            co_await m_inputWaiters.wait();
+            if (!self) {
+                throw DbError(QStringLiteral("08006"), QStringLiteral("Connection closed"));
+            }
+        }
+        PGresult *result = PQgetResult(m_conn);
+        if (result == nullptr) {
+            break;
+        }
+        const ExecStatusType status = PQresultStatus(result);
+        if (status == PGRES_FATAL_ERROR || status == PGRES_BAD_RESPONSE) {
+            if (!failure) {
+                failure = errorFromResult(result);
+            }
+            PQclear(result);
+        } else {
+            last = PgResult(result);
+        }
+    }
+    if (failure) {
+        throw *failure;
+    }
+    co_return last;
+}
+
+QCoro::Task<PgResult> PgConnection::exec(QByteArray sql, PgParams params)
+{
+    if (isBroken()) {
+        throw connectionError(m_conn);
+    }
+    std::vector<const char *> values;
+    std::vector<int> lengths;
+    values.reserve(params.size());
+    lengths.reserve(params.size());
+    for (const auto &param : params) {
+        values.push_back(param ? param->constData() : nullptr);
+        lengths.push_back(param ? int(param->size()) : 0);
+    }
+    if (PQsendQueryParams(m_conn, sql.constData(), int(params.size()), nullptr, values.data(),
+                          lengths.data(), nullptr, 0)
+        == 0) {
+        throw connectionError(m_conn);
+    }
+    co_await flushOutput();
+    co_return co_await collectResults();
+}
+
+QCoro::Task<void> PgConnection::execScript(QByteArray sql)
+{
+    if (isBroken()) {
+        throw connectionError(m_conn);
+    }
+    if (PQsendQuery(m_conn, sql.constData()) == 0) {
+        throw connectionError(m_conn);
+    }
+    co_await flushOutput();
+    co_await collectResults();
+}
+
+} // namespace lumivra::db

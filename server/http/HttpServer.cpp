@@ -1,0 +1,68 @@
+#include "http/HttpServer.h"
+
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QPointer>
+#include <QTcpSocket>
+
+#include <exception>
+
+namespace lumivra::http {
+
+namespace {
+
+QCoro::Task<void> serve(const Handler *handler, HttpRequest request, QHttpServerResponder responder)
+{
+    QPointer<QTcpSocket> socket(responder.socket());
+    HttpResponse response;
+    try {
+        response = co_await (*handler)(std::move(request));
+    } catch (const std::exception &) {
+        // Details stay in the server; the client gets a readable, generic text.
+        response = HttpResponse::error(500, QStringLiteral("Internal server error"));
+    }
+    if (socket && socket->state() == QAbstractSocket::ConnectedState) {
+        writeResponse(responder, response);
+    }
+}
+
+} // namespace
+
+HttpServer::HttpServer(Router &router, QObject *parent) : QAbstractHttpServer(parent), m_router(router) {}
+
+bool HttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    HttpRequest copy = HttpRequest::from(request);
+    bool methodMismatch = false;
+    const Handler *handler = m_router.find(copy.method, copy.path, &methodMismatch);
+    auto responder = makeResponder(request, socket);
+    if (handler == nullptr) {
+        writeResponse(responder, methodMismatch ? HttpResponse::error(405, QStringLiteral("Method not allowed"))
+                                                : HttpResponse::error(404, QStringLiteral("Not found")));
+        return true;
+    }
+    serve(handler, std::move(copy), std::move(responder));
+    return true;
+}
+
+void HttpServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    auto responder = makeResponder(request, socket);
+    writeResponse(responder, HttpResponse::error(404, QStringLiteral("Not found")));
+}
+
+void writeResponse(QHttpServerResponder &responder, const HttpResponse &response)
+{
+    responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(response.status));
+    bool hasLength = false;
+    for (const auto &[name, value] : response.headers) {
+        responder.writeHeader(name, value);
+        hasLength = hasLength || name.compare("content-length", Qt::CaseInsensitive) == 0;
+    }
+    if (!hasLength) {
+        responder.writeHeader("Content-Length", QByteArray::number(response.body.size()));
+    }
+    responder.writeBody(response.body);
+}
+
+} // namespace lumivra::http
