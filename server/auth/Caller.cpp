@@ -1,0 +1,39 @@
+#include "auth/Caller.h"
+
+#include "auth/Jwt.h"
+
+namespace lumivra::auth {
+
+CallerResult resolveCaller(const http::HttpRequest &request, const QByteArray &jwtSecret, qint64 nowSeconds)
+{
+    const QByteArray token = request.bearerToken();
+    if (token.isEmpty()) {
+        return {std::nullopt, QStringLiteral("No API key found in request")};
+    }
+    const Jwt::Verified verified = Jwt::verify(token, jwtSecret, nowSeconds);
+    if (!verified.claims) {
+        switch (verified.failure) {
+        case Jwt::Failure::Expired:
+            return {std::nullopt, QStringLiteral("JWT expired")};
+        case Jwt::Failure::BadAlgorithm:
+            return {std::nullopt, QStringLiteral("JWT algorithm not allowed")};
+        default:
+            return {std::nullopt, QStringLiteral("Invalid JWT")};
+        }
+    }
+    Caller caller;
+    caller.claims = *verified.claims;
+    caller.role = caller.claims.value(QStringLiteral("role")).toString();
+    if (caller.role != QLatin1String("anon") && caller.role != QLatin1String("authenticated")
+        && caller.role != QLatin1String("service_role")) {
+        return {std::nullopt, QStringLiteral("Invalid JWT role")};
+    }
+    caller.userId = caller.claims.value(QStringLiteral("sub")).toString();
+    caller.email = caller.claims.value(QStringLiteral("email")).toString();
+    if (caller.role == QLatin1String("authenticated") && caller.userId.isEmpty()) {
+        return {std::nullopt, QStringLiteral("Invalid JWT: no subject")};
+    }
+    return {caller, {}};
+}
+
+} // namespace lumivra::auth
