@@ -291,7 +291,7 @@ grant insert (conversation_id, sender_id, body) on public.messages to authentica
 
 -- self_assessment_responses ----------------------------------------------
 create policy assessment_insert_own on public.self_assessment_responses for insert to authenticated
-  with check (student_id = (select auth.uid()));
+  with check (student_id = (select auth.uid()) and (select private.caller_role()) = 'student');
 grant insert (student_id, question_id, score) on public.self_assessment_responses to authenticated;
 
 -- game_progress (written by the companion game with the student's session) -

@@ -239,21 +239,21 @@ create function private.record_first_open(p_platform text, p_country text, p_sta
   set search_path = ''
 as $$
 declare
-  country text := upper(btrim(coalesce(p_country, '')));
-  state text := upper(btrim(coalesce(p_state, '')));
-  platform text := lower(btrim(coalesce(p_platform, '')));
+  v_country text := upper(btrim(coalesce(p_country, '')));
+  v_state text := upper(btrim(coalesce(p_state, '')));
+  v_platform text := lower(btrim(coalesce(p_platform, '')));
 begin
-  if country !~ '^[A-Z]{2}$' then
-    country := 'XX';
+  if v_country !~ '^[A-Z]{2}$' then
+    v_country := 'XX';
   end if;
-  if country <> 'US' or state !~ '^[A-Z]{2}$' then
-    state := 'XX';
+  if v_country <> 'US' or v_state !~ '^[A-Z]{2}$' then
+    v_state := 'XX';
   end if;
-  if platform !~ '^[a-z0-9_-]{1,20}$' then
-    platform := 'unknown';
+  if v_platform !~ '^[a-z0-9_-]{1,20}$' then
+    v_platform := 'unknown';
   end if;
   insert into public.download_counts (product, day, platform, country_code, state_code, count)
-  values ('app', (now() at time zone 'utc')::date, platform, country, state, 1)
+  values ('app', (now() at time zone 'utc')::date, v_platform, v_country, v_state, 1)
   on conflict (product, day, platform, country_code, state_code)
   do update set count = public.download_counts.count + 1;
 end
