@@ -37,9 +37,19 @@ function(lumivra_add_test_folders prefix root)
     set(exe ${prefix}_${child}_tests)
     add_executable(${exe} ${srcs})
     lumivra_target_defaults(${exe})
+    lumivra_automoc_tracks_sources(${exe})
     target_link_libraries(${exe} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
     gtest_discover_tests(${exe}
       DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "${ARG_ENV}" LABELS "${prefix}")
   endforeach()
+endfunction()
+
+# AUTOMOC does not notice headers that a glob adds to a target in an existing
+# build tree; tie its run to a file that changes whenever the source list does.
+function(lumivra_automoc_tracks_sources target)
+  get_target_property(sources ${target} SOURCES)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+  file(CONFIGURE OUTPUT ${stamp} CONTENT "${sources}")
+  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${stamp})
 endfunction()
