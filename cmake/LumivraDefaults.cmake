@@ -46,10 +46,17 @@ function(lumivra_add_test_folders prefix root)
 endfunction()
 
 # AUTOMOC does not notice headers that a glob adds to a target in an existing
-# build tree; tie its run to a file that changes whenever the source list does.
+# build tree (its rule only follows its depfile). When the source list changed
+# since the last configure, drop the autogen timestamp so moc runs again.
 function(lumivra_automoc_tracks_sources target)
   get_target_property(sources ${target} SOURCES)
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
-  file(CONFIGURE OUTPUT ${stamp} CONTENT "${sources}")
-  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${stamp})
+  set(previous "")
+  if(EXISTS ${stamp})
+    file(READ ${stamp} previous)
+  endif()
+  if(NOT previous STREQUAL "${sources}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    file(WRITE ${stamp} "${sources}")
+  endif()
 endfunction()
