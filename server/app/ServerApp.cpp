@@ -1,6 +1,7 @@
 #include "app/ServerApp.h"
 
 #include "app/HealthRoutes.h"
+#include "auth/AuthRoutes.h"
 #include "db/Migrator.h"
 #include "mail/MailProviders.h"
 
@@ -42,6 +43,7 @@ QString ServerApp::baseUrl() const
 void ServerApp::registerRoutes()
 {
     registerHealthRoutes(*this);
+    registerAuthRoutes(*this);
     functions::FunctionRegistry *functions = m_functions.get();
     m_router.area(QString(functions::FunctionRegistry::kPathPrefix),
                   [functions](http::HttpRequest request) { return functions->handle(std::move(request)); });
