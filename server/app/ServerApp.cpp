@@ -3,6 +3,7 @@
 #include "app/HealthRoutes.h"
 #include "auth/AuthRoutes.h"
 #include "db/Migrator.h"
+#include "functions/account/AccountFunctions.h"
 #include "mail/MailProviders.h"
 
 #include <stdexcept>
@@ -44,6 +45,7 @@ void ServerApp::registerRoutes()
 {
     registerHealthRoutes(*this);
     registerAuthRoutes(*this);
+    functions::account::registerAccountFunctions(*this);
     functions::FunctionRegistry *functions = m_functions.get();
     m_router.area(QString(functions::FunctionRegistry::kPathPrefix),
                   [functions](http::HttpRequest request) { return functions->handle(std::move(request)); });

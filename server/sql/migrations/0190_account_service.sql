@@ -94,14 +94,11 @@ begin
   if exists (select 1 from auth.users where email = email_) then
     raise exception 'An account with that e-mail already exists.' using errcode = '23505';
   end if;
-  insert into auth.users (email, encrypted_password, raw_user_meta_data)
-  values (email_, public.crypt(p_password, public.gen_salt('bf', 10)), '{}'::jsonb)
-  returning id into new_id;
+  -- The same account creation as sign-up: it signs in with this password at once.
+  new_id := auth.create_user(email_, p_password, '{}'::jsonb);
   insert into public.profiles (id, role, display_name, email, preferred_language)
   values (new_id, p_role, name_, email_, private.clean_language(p_language));
   return new_id;
-exception when unique_violation then
-  raise exception 'An account with that e-mail already exists.' using errcode = '23505';
 end
 $$;
 
