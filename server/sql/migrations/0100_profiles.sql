@@ -201,3 +201,19 @@ begin
 end
 $$;
 grant execute on function private.refresh_tiers() to service_role;
+
+-- The profile's e-mail follows the account's when the user changes it.
+create function private.account_email_changed() returns trigger
+  language plpgsql security definer
+  set search_path = ''
+as $$
+begin
+  update public.profiles set email = new.email where id = new.id;
+  return null;
+end
+$$;
+
+create trigger users_email_changed
+  after update of email on auth.users
+  for each row when (old.email is distinct from new.email)
+  execute function private.account_email_changed();

@@ -100,6 +100,12 @@ TEST_F(AccountService, SignUpCreatesTheProfileOnceAndAttributesTheAgentCode)
               "No account for this user.");
 }
 
+TEST_F(AccountService, TheProfileEmailFollowsTheAccount)
+{
+    session.admin("select auth.set_email($1, 'Sam.New@Example.test')", params(world.student.userId));
+    EXPECT_EQ(count("select email from profiles where id = $1", params(world.student.userId)), "sam.new@example.test");
+}
+
 TEST_F(AccountService, CodesResolveCaseInsensitivelyAndByRole)
 {
     const QString code = count("select unique_code from profiles where id = $1", params(world.parent.userId));
