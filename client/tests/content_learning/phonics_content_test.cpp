@@ -57,8 +57,9 @@ TEST(PhonicsQuestions, EveryVideoHasFourWellFormedQuestionsWithOneOddOneOut)
                     EXPECT_EQ(q.imagePaths[i], nullptr) << q.prompt;
                 }
             }
-            if (q.type == PhonicsQuestionType::wordCompletion)
+            if (q.type == PhonicsQuestionType::wordCompletion) {
                 EXPECT_NE(std::string(q.prompt).find("__"), std::string::npos) << q.prompt;
+            }
         }
         EXPECT_EQ(kinds[PhonicsQuestionType::oddOneOut], 1) << ids[v];
         if (ids[v].rfind("letter_sounds_", 0) == 0) {
