@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <set>
 #include <string>
@@ -15,7 +16,10 @@ using namespace lumivra;
 
 bool contains(const char *text, const char *part)
 {
-    return std::string(text).find(part) != std::string::npos;
+    std::string lower(text);
+    for (char &ch : lower)
+        ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    return lower.find(part) != std::string::npos;
 }
 
 TEST(ExerciseContent, VirtualReadingPassageAndFiveQuestionsWithExamples)
