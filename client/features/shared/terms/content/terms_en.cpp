@@ -258,7 +258,7 @@ constexpr const char *kParent3B[] = {
     "of the period already paid for.",
     "We do not give partial refunds for the unused part of a period, except where the law of your country "
     "requires it.",
-    "If a payment fails or a plan ends, your child's account returns to the free tier; their work is kept.",
+    "If a payment fails or a plan ends, your child's account returns to the free tier.",
 };
 constexpr const char *kParent4P[] = {
     "By creating an account for a child, or linking to one, you give your consent, as the child's parent or "
@@ -306,7 +306,8 @@ constexpr const char *kSchool0P[] = {
 constexpr const char *kSchool1B[] = {
     "\"School\" means the educational institution that holds the school account.",
     "\"Member\" means a teacher, student or parent whom the School adds to or links with its account.",
-    "\"Seat\" means the right of one student to use Vey on the Platinum tier under the School's subscription.",
+    "\"Seat\" means the right of one student Member to use Vey under the School's subscription, priced at the "
+    "Platinum tier rate.",
     "\"Student Data\" means any personal information about a student that is entered into or created in Vey.",
     "\"Subscription Period\" means the monthly or annual period for which the School has paid for Seats.",
 };
