@@ -107,6 +107,7 @@ TEST_F(AgentAndAdminProcedures, LeaderboardRanksThisMonthsSalesWithSharedRanks)
         lines << QStringLiteral("%1:%2:%3").arg(board.result.text(row, 0), board.result.text(row, 1), board.result.text(row, 2));
     }
     EXPECT_EQ(lines.join(QLatin1Char(' ')), "Amy:2:1 Zed:2:1 Gil:1:3");
+    EXPECT_FALSE(session.as(world.anonymous, "select * from agent_leaderboard()").ok);
 }
 
 TEST_F(AgentAndAdminProcedures, TestAccountsSwitchRolesButNeverToAdmin)
@@ -191,6 +192,14 @@ TEST_F(AgentAndAdminProcedures, AdminFiguresCountWhatIsThere)
               "student:2 teacher:1 parent:1 agent:1 school:1 admin:1");
     EXPECT_EQ(rows("select tier, count from admin_tier_counts()"), "free:5 bronze:0 silver:1 gold:0 platinum:1");
     EXPECT_EQ(rows("select display_name, seat_limit, seats_used from admin_school_list()"), "Sunrise:5:1");
+    session.admin("update profiles set agent_id = $1 where id = $2", params(world.agent.userId, world.teacher.userId));
+    EXPECT_EQ(rows("select display_name, email, tier, agent_name from admin_teacher_list()"),
+              "Tess:tess@example.test:free:Gil");
+    session.admin("insert into coaching_purchases (package, amount, buyer_email, buyer_id, child_id) "
+                  "values ('course_8hr', 180, 'pat@example.test', $1, $2)",
+                  params(world.parent.userId, world.student.userId));
+    EXPECT_EQ(rows("select package, amount, buyer_email, buyer_display_name, child_name from admin_coaching_purchases()"),
+              "course_8hr:180.00:pat@example.test:Pat:Sam");
     EXPECT_EQ(rows("select display_name, total_commission, school_student_count from admin_agent_ledger()"),
               "Gil:1.30:0");
     ASSERT_TRUE(session.as(world.admin, "select admin_set_agent_flags($1, true, true)", params(world.agent.userId)).ok);
