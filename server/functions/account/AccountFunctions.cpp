@@ -2,6 +2,7 @@
 
 #include "app/ServerApp.h"
 #include "functions/FunctionRegistry.h"
+#include "functions/account/TierRefresh.h"
 
 namespace lumivra::functions::account {
 
@@ -23,6 +24,7 @@ void registerAccountFunctions(ServerApp &app)
     registry.add(QStringLiteral("school-add-member"), schoolAddMember);
     registry.add(QStringLiteral("submit-tax-form"), submitTaxForm);
     registry.add(QStringLiteral("submit-suggestion"), submitSuggestion);
+    new TierRefresh(app.pool(), &app); // owned by the app
 }
 
 } // namespace lumivra::functions::account

@@ -160,3 +160,21 @@ $$;
 create trigger homework_teacher_check
   before insert or update of teacher_id, class_id on public.homework
   for each row execute function private.homework_teacher_check();
+
+-- A deleted homework (also through a class or account deletion) takes its
+-- attachments along, when file storage is installed.
+create function private.homework_removed() returns trigger
+  language plpgsql security definer
+  set search_path = ''
+as $$
+begin
+  if to_regprocedure('storage.delete_objects_with_prefix(text, text)') is not null then
+    execute 'select storage.delete_objects_with_prefix($1, $2)' using 'homework-attachments', old.id::text || '/';
+  end if;
+  return null;
+end
+$$;
+
+create trigger homework_removed
+  after delete on public.homework
+  for each row execute function private.homework_removed();

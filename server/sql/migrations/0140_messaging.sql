@@ -67,3 +67,13 @@ $$;
 
 create trigger messages_changed after insert or delete on public.messages
   for each row execute function private.message_added();
+
+-- The chat's live query: publish the table to the realtime feed when the
+-- feed's schema is there (it is created by an earlier migration).
+do $$
+begin
+  if to_regprocedure('realtime.publish_table(regclass)') is not null then
+    execute 'select realtime.publish_table($1)' using 'public.messages'::regclass;
+  end if;
+end
+$$;
