@@ -137,3 +137,19 @@ TEST_F(ClassroomRules, ParentReadsOnlyTheHomeworkOfItsChildrensClasses)
     EXPECT_EQ(rows.result.text(0, 0), "Decimals");
     EXPECT_EQ(rows.result.text(1, 0), "Fractions");
 }
+
+TEST_F(ClassroomRules, DeletedHomeworkTakesItsAttachmentsAlong)
+{
+    // A stand-in for file storage that records what it is asked to remove.
+    session.admin("create schema if not exists storage");
+    session.admin("create table public.removed_prefixes (bucket text, prefix text)");
+    session.admin("create or replace function storage.delete_objects_with_prefix(bucket text, prefix text) "
+                  "returns integer language sql as $$ insert into public.removed_prefixes values (bucket, prefix); "
+                  "select 1 $$");
+    ASSERT_EQ(session.as(world.teacher, "delete from homework where id = $1", params(world.homeworkId)).affected(), 1);
+    ASSERT_EQ(session.as(world.teacher, "delete from classes where id = $1", params(world.classId)).affected(), 1);
+    EXPECT_EQ(count("select string_agg(bucket || ':' || prefix, ' ' order by prefix = $1 desc) from removed_prefixes",
+                    params(world.homeworkId + QStringLiteral("/"))),
+              QStringLiteral("homework-attachments:%1/ homework-attachments:%2/")
+                  .arg(world.homeworkId, world.secondHomeworkId));
+}
