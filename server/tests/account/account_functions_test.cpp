@@ -241,3 +241,20 @@ TEST_F(AccountFunctions, SubmissionsCheckWhoSendsThem)
               200);
     EXPECT_EQ(scalar("select message from suggestions"), str("More games"));
 }
+
+TEST_F(AccountFunctions, OnlyTheThreeOpenFunctionsAnswerAnonymousCallers)
+{
+    const char *const signedInOnly[] = {"agent-code-resolve", "resolve-code",     "delete-account",
+                                        "parent-add-child",   "delete-child-account", "school-add-member",
+                                        "submit-tax-form",    "submit-suggestion"};
+    for (const char *name : signedInOnly) {
+        const HttpResult reply = client.call(str(name), QJsonObject{});
+        EXPECT_EQ(reply.status, 401) << name;
+        EXPECT_FALSE(AccountClient::error(reply).isEmpty()) << name;
+    }
+    for (const char *name : {"record-first-open", "resolve-hemisphere"}) {
+        EXPECT_EQ(client.call(str(name), QJsonObject{}).status, 200) << name;
+    }
+    // The inquiry is open too; an empty one is refused for what it lacks, not for who sends it.
+    EXPECT_EQ(client.call(str("submit-coaching-inquiry"), QJsonObject{}).status, 400);
+}
