@@ -49,7 +49,9 @@ public:
     QCoro::Task<T> future()
     {
         QPointer<AsyncHolder> self(this);
-        value();
+        if (!m_started) {
+            reload();
+        }
         while (self && self->m_value.isLoading()) {
             co_await self->m_waiters.wait();
         }

@@ -23,18 +23,19 @@ QJsonValue HttpResult::json() const
     }
     QJsonParseError error{};
     const auto document = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError) {
-        return QString::fromUtf8(body);
-    }
-    if (document.isObject()) {
-        return document.object();
-    }
-    if (document.isArray()) {
+    if (error.error == QJsonParseError::NoError) {
+        if (document.isObject()) {
+            return document.object();
+        }
         return document.array();
     }
-    // Scalars at top level (a procedure returning a number or text).
-    const auto wrapped = QJsonDocument::fromJson("[" + body + "]");
-    return wrapped.array().isEmpty() ? QJsonValue() : wrapped.array().first();
+    // A scalar at top level (a procedure returning a number or text).
+    QJsonParseError wrappedError{};
+    const auto wrapped = QJsonDocument::fromJson("[" + body + "]", &wrappedError);
+    if (wrappedError.error == QJsonParseError::NoError && wrapped.array().size() == 1) {
+        return wrapped.array().first();
+    }
+    return QString::fromUtf8(body);
 }
 
 QString HttpResult::failureMessage(std::initializer_list<const char *> keys) const
