@@ -13,6 +13,13 @@
 
 namespace lumivra {
 
+namespace storage {
+class StorageApi;
+}
+namespace realtime {
+class RealtimeHub;
+}
+
 // The whole service in one object: settings, database pool, routes and the
 // listening HTTP server. Tests start one per fixture on a free port.
 class ServerApp final : public QObject {
@@ -31,14 +38,18 @@ public:
     [[nodiscard]] db::PgPool &pool() { return *m_pool; }
     [[nodiscard]] http::Router &router() { return m_router; }
     [[nodiscard]] http::HttpServer &httpServer() { return *m_http; }
+    [[nodiscard]] realtime::RealtimeHub &realtime() { return *m_realtime; }
 
 private:
     void registerRoutes();
+    [[nodiscard]] http::BodyLimitPolicy bodyLimits() const;
 
     config::ServerConfig m_config;
     std::unique_ptr<db::PgPool> m_pool;
     http::Router m_router;
     std::unique_ptr<http::HttpServer> m_http;
+    std::shared_ptr<storage::StorageApi> m_storage;
+    std::unique_ptr<realtime::RealtimeHub> m_realtime;
     quint16 m_port = 0;
 };
 

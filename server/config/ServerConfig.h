@@ -24,6 +24,9 @@ struct ServerConfig {
     QString smtpUser;                  // LUMIVRA_SMTP_USER
     QByteArray smtpPassword;           // LUMIVRA_SMTP_PASSWORD
     QString mailFrom = QStringLiteral("Lumivra <no-reply@lumivra.local>"); // LUMIVRA_MAIL_FROM
+    qint64 storageMaxBytes = 50 * 1024 * 1024; // LUMIVRA_STORAGE_MAX_BYTES: largest storage upload
+    qint64 requestMaxBytes = 1024 * 1024;      // LUMIVRA_REQUEST_MAX_BYTES: largest other request body
+    int realtimeHeartbeatTimeoutMs = 60000;    // LUMIVRA_REALTIME_HEARTBEAT_TIMEOUT_MS: silence before a socket is dropped
 
     // Reads the environment; fills defaults. Returns an error text on bad values.
     static std::optional<ServerConfig> fromEnvironment(const QProcessEnvironment &env, QString *error);

@@ -1,5 +1,7 @@
 #include "http/HttpServer.h"
 
+#include "http/GuardedTcpServer.h"
+
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QPointer>
@@ -29,6 +31,17 @@ QCoro::Task<void> serve(const Handler *handler, HttpRequest request, QHttpServer
 } // namespace
 
 HttpServer::HttpServer(Router &router, QObject *parent) : QAbstractHttpServer(parent), m_router(router) {}
+
+quint16 HttpServer::listenGuarded(const QHostAddress &address, quint16 port, BodyLimitPolicy limits)
+{
+    auto *server = new GuardedTcpServer(std::move(limits), this);
+    if (!server->listen(address, port)) {
+        delete server;
+        return 0;
+    }
+    bind(server);
+    return server->serverPort();
+}
 
 bool HttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
