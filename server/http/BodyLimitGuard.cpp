@@ -25,7 +25,7 @@ BodyLimitGuard::BodyLimitGuard(QTcpSocket *socket, BodyLimitPolicy policy)
 
 void BodyLimitGuard::onReadyRead()
 {
-    if (m_state == State::Detached || m_state == State::Refused) {
+    if (m_state == State::Detached || m_state == State::Refused || !m_socket->isOpen()) {
         return;
     }
     consume(m_socket->peek(m_socket->bytesAvailable()));

@@ -46,6 +46,10 @@ quint16 HttpServer::listenGuarded(const QHostAddress &address, quint16 port, Bod
 bool HttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
     HttpRequest copy = HttpRequest::from(request);
+    if (copy.header("upgrade").compare("websocket", Qt::CaseInsensitive) == 0) {
+        // The WebSocket layer answers the upgrade itself once this returns.
+        return true;
+    }
     bool methodMismatch = false;
     const Handler *handler = m_router.find(copy.method, copy.path, &methodMismatch);
     auto responder = makeResponder(request, socket);

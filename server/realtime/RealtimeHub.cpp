@@ -185,7 +185,9 @@ QCoro::Task<std::optional<TableInfo>> RealtimeHub::describe(QString schema, QStr
 {
     const QString key = schema + QLatin1Char('.') + table;
     if (const auto found = m_tables.find(key); found != m_tables.end()) {
-        co_return found->second;
+        // An explicit copy: GCC 12 moves from an lvalue named in co_return.
+        TableInfo copy = found->second;
+        co_return copy;
     }
     auto lease = co_await m_pool.acquire();
     const db::PgResult result = co_await lease->exec(
