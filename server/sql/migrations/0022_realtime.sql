@@ -49,6 +49,7 @@ declare
   keys text[];
   filters text[];
   arguments text;
+  key_match text;
 begin
   select array_agg(a.attname::text order by array_position(i.indkey::int2[], a.attnum))
     into keys
@@ -73,6 +74,21 @@ begin
   on conflict (relid) do update set key_columns = excluded.key_columns, filter_columns = excluded.filter_columns;
   select string_agg(quote_literal(x), ', ') into arguments
     from unnest(array[array_length(keys, 1)::text] || keys || filters) x;
+  -- The reader: the row by key as the calling role sees it, optionally filtered.
+  select string_agg(format('t.%I = (keys ->> %L)::%s', a.attname, a.attname,
+                           format_type(a.atttypid, a.atttypmod)), ' and ')
+    into key_match
+    from unnest(keys) k
+    join pg_attribute a on a.attrelid = target and a.attname = k;
+  execute format(
+    'create or replace function realtime.%I(keys jsonb, filter_column text, filter_value text) returns jsonb'
+    ' language plpgsql stable as $reader$ begin'
+    ' return (select pg_catalog.to_jsonb(t) from %s t where %s'
+    ' and (filter_column is null or pg_catalog.to_jsonb(t) ->> filter_column = filter_value));'
+    ' end $reader$', 'read_' || target::oid, target, key_match);
+  execute format('revoke all on function realtime.%I(jsonb, text, text) from public', 'read_' || target::oid);
+  execute format('grant execute on function realtime.%I(jsonb, text, text) to anon, authenticated, service_role',
+                 'read_' || target::oid);
   execute format('drop trigger if exists lumivra_realtime_changes on %s', target);
   execute format('create trigger lumivra_realtime_changes after insert or update or delete on %s'
                  ' for each row execute function realtime.notify_change(%s)', target, arguments);
@@ -82,37 +98,32 @@ $$;
 -- The row identified by `keys` as each subscriber sees it: subscriber i runs
 -- as roles[i] with claims[i] (and its own optional "column = value" filter).
 -- Returns one row per subscriber that may read it. Only the server's own
--- login may call this: it switches roles.
+-- login may call this: it switches roles. The reading itself happens in the
+-- table's reader function (see publish_table), whose plan stays cached across
+-- subscribers of one role.
 create or replace function realtime.visible_rows(target regclass, keys jsonb, roles text[], claims text[],
                                                  filter_columns text[], filter_values text[])
   returns table (subscriber int, record jsonb)
   language plpgsql
 as $$
 declare
-  key_match text;
-  statement text;
+  reader text := format('select realtime.%I($1, $2, $3)', 'read_' || target::oid);
   found jsonb;
+  current_role_name text := '';
   i int;
 begin
-  select string_agg(format('t.%I = ($1 ->> %L)::%s', a.attname, a.attname,
-                           pg_catalog.format_type(a.atttypid, a.atttypmod)), ' and ')
-    into key_match
-    from pg_catalog.jsonb_object_keys(keys) k
-    join pg_catalog.pg_attribute a on a.attrelid = target and a.attname = k and a.attnum > 0 and not a.attisdropped;
-  if key_match is null then
+  if to_regprocedure(format('realtime.%I(jsonb, text, text)', 'read_' || target::oid)) is null then
     return;
   end if;
   for i in 1 .. coalesce(array_length(roles, 1), 0) loop
     continue when roles[i] is null or roles[i] not in ('anon', 'authenticated', 'service_role');
     continue when not pg_catalog.has_table_privilege(roles[i], target, 'SELECT');
-    perform pg_catalog.set_config('role', roles[i], true);
-    perform pg_catalog.set_config('request.jwt.claims', claims[i], true);
-    statement := format('select pg_catalog.to_jsonb(t) from %s t where %s', target, key_match);
-    if filter_columns[i] is not null then
-      statement := statement || format(' and t.%I::text = $2', filter_columns[i]);
+    if roles[i] <> current_role_name then
+      perform pg_catalog.set_config('role', roles[i], true);
+      current_role_name := roles[i];
     end if;
-    found := null;
-    execute statement into found using keys, filter_values[i];
+    perform pg_catalog.set_config('request.jwt.claims', claims[i], true);
+    execute reader into found using keys, filter_columns[i], filter_values[i];
     if found is not null then
       subscriber := i;
       record := found;
@@ -127,6 +138,7 @@ $$;
 revoke all on function realtime.notify_change() from public;
 revoke all on function realtime.publish_table(regclass) from public;
 revoke all on function realtime.visible_rows(regclass, jsonb, text[], text[], text[], text[]) from public;
-grant usage on schema realtime to authenticator;
+-- Subscribers' roles call the table readers (row-level security applies to them as to any select).
+grant usage on schema realtime to authenticator, anon, authenticated, service_role;
 grant select on realtime.published_tables to authenticator;
 grant execute on function realtime.visible_rows(regclass, jsonb, text[], text[], text[], text[]) to authenticator;
