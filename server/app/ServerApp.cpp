@@ -40,10 +40,12 @@ http::BodyLimitPolicy ServerApp::bodyLimits() const
 {
     const qint64 uploads = m_config.storageMaxBytes;
     const qint64 others = m_config.requestMaxBytes;
+    // Storage uploads and server functions (which take base64 file attachments)
+    // get the upload cap; every other body the general limit.
     return [uploads, others](const QByteArray &method, const QByteArray &target) {
         const bool upload = (method == "POST" || method == "PUT") && target.startsWith("/storage/v1/object/")
                             && !target.startsWith("/storage/v1/object/sign/");
-        return upload ? uploads : others;
+        return upload || target.startsWith("/functions/v1/") ? uploads : others;
     };
 }
 

@@ -49,9 +49,9 @@ RealtimeHub::~RealtimeHub()
 
 QCoro::Task<void> RealtimeHub::start(http::HttpServer &server)
 {
-    co_await openListener();
     m_server = &server;
     connect(&server, &http::HttpServer::newWebSocketConnection, this, &RealtimeHub::acceptSockets);
+    co_await openListener();
     m_sweepTimer.start(std::clamp(m_heartbeatTimeoutMs / 4, 10, 5000));
 }
 
