@@ -74,21 +74,48 @@ begin
   on conflict (relid) do update set key_columns = excluded.key_columns, filter_columns = excluded.filter_columns;
   select string_agg(quote_literal(x), ', ') into arguments
     from unnest(array[array_length(keys, 1)::text] || keys || filters) x;
-  -- The reader: the row by key as the calling role sees it, optionally filtered.
+  -- The table's reader: the row by key as each subscriber sees it (see
+  -- visible_rows). Static SQL, so its plan stays cached while subscribers of
+  -- one role follow each other.
   select string_agg(format('t.%I = (keys ->> %L)::%s', a.attname, a.attname,
                            format_type(a.atttypid, a.atttypmod)), ' and ')
     into key_match
     from unnest(keys) k
     join pg_attribute a on a.attrelid = target and a.attname = k;
-  execute format(
-    'create or replace function realtime.%I(keys jsonb, filter_column text, filter_value text) returns jsonb'
-    ' language plpgsql stable as $reader$ begin'
-    ' return (select pg_catalog.to_jsonb(t) from %s t where %s'
-    ' and (filter_column is null or pg_catalog.to_jsonb(t) ->> filter_column = filter_value));'
-    ' end $reader$', 'read_' || target::oid, target, key_match);
-  execute format('revoke all on function realtime.%I(jsonb, text, text) from public', 'read_' || target::oid);
-  execute format('grant execute on function realtime.%I(jsonb, text, text) to anon, authenticated, service_role',
-                 'read_' || target::oid);
+  execute format($create$
+    create or replace function realtime.%I(keys jsonb, roles text[], claims text[],
+                                           filter_columns text[], filter_values text[])
+      returns table (subscriber int, record jsonb)
+      language plpgsql
+    as $reader$
+    declare
+      found jsonb;
+      current_role_name text := '';
+      i int;
+    begin
+      for i in 1 .. coalesce(array_length(roles, 1), 0) loop
+        continue when roles[i] is null or roles[i] not in ('anon', 'authenticated', 'service_role');
+        continue when not pg_catalog.has_table_privilege(roles[i], %L::regclass, 'SELECT');
+        if roles[i] <> current_role_name then
+          perform pg_catalog.set_config('role', roles[i], true);
+          current_role_name := roles[i];
+        end if;
+        perform pg_catalog.set_config('request.jwt.claims', claims[i], true);
+        found := (select pg_catalog.to_jsonb(t) from %s t where %s);
+        if found is not null and (filter_columns[i] is null or found ->> filter_columns[i] = filter_values[i]) then
+          subscriber := i;
+          record := found;
+          return next;
+        end if;
+      end loop;
+      perform pg_catalog.set_config('role', 'none', true);
+      perform pg_catalog.set_config('request.jwt.claims', '', true);
+    end
+    $reader$ $create$, 'rows_' || target::oid, target, target, key_match);
+  execute format('revoke all on function realtime.%I(jsonb, text[], text[], text[], text[]) from public',
+                 'rows_' || target::oid);
+  execute format('grant execute on function realtime.%I(jsonb, text[], text[], text[], text[]) to authenticator',
+                 'rows_' || target::oid);
   execute format('drop trigger if exists lumivra_realtime_changes on %s', target);
   execute format('create trigger lumivra_realtime_changes after insert or update or delete on %s'
                  ' for each row execute function realtime.notify_change(%s)', target, arguments);
@@ -98,47 +125,24 @@ $$;
 -- The row identified by `keys` as each subscriber sees it: subscriber i runs
 -- as roles[i] with claims[i] (and its own optional "column = value" filter).
 -- Returns one row per subscriber that may read it. Only the server's own
--- login may call this: it switches roles. The reading itself happens in the
--- table's reader function (see publish_table), whose plan stays cached across
--- subscribers of one role.
+-- login may call this: it switches roles.
 create or replace function realtime.visible_rows(target regclass, keys jsonb, roles text[], claims text[],
                                                  filter_columns text[], filter_values text[])
   returns table (subscriber int, record jsonb)
   language plpgsql
 as $$
-declare
-  reader text := format('select realtime.%I($1, $2, $3)', 'read_' || target::oid);
-  found jsonb;
-  current_role_name text := '';
-  i int;
 begin
-  if to_regprocedure(format('realtime.%I(jsonb, text, text)', 'read_' || target::oid)) is null then
+  if to_regprocedure(format('realtime.%I(jsonb, text[], text[], text[], text[])', 'rows_' || target::oid)) is null then
     return;
   end if;
-  for i in 1 .. coalesce(array_length(roles, 1), 0) loop
-    continue when roles[i] is null or roles[i] not in ('anon', 'authenticated', 'service_role');
-    continue when not pg_catalog.has_table_privilege(roles[i], target, 'SELECT');
-    if roles[i] <> current_role_name then
-      perform pg_catalog.set_config('role', roles[i], true);
-      current_role_name := roles[i];
-    end if;
-    perform pg_catalog.set_config('request.jwt.claims', claims[i], true);
-    execute reader into found using keys, filter_columns[i], filter_values[i];
-    if found is not null then
-      subscriber := i;
-      record := found;
-      return next;
-    end if;
-  end loop;
-  perform pg_catalog.set_config('role', 'none', true);
-  perform pg_catalog.set_config('request.jwt.claims', '', true);
+  return query execute format('select * from realtime.%I($1, $2, $3, $4, $5)', 'rows_' || target::oid)
+    using keys, roles, claims, filter_columns, filter_values;
 end
 $$;
 
 revoke all on function realtime.notify_change() from public;
 revoke all on function realtime.publish_table(regclass) from public;
 revoke all on function realtime.visible_rows(regclass, jsonb, text[], text[], text[], text[]) from public;
--- Subscribers' roles call the table readers (row-level security applies to them as to any select).
-grant usage on schema realtime to authenticator, anon, authenticated, service_role;
+grant usage on schema realtime to authenticator;
 grant select on realtime.published_tables to authenticator;
 grant execute on function realtime.visible_rows(regclass, jsonb, text[], text[], text[], text[]) to authenticator;
