@@ -56,3 +56,16 @@ as $$
 $$;
 
 grant execute on function storage.foldername(text), storage.filename(text) to anon, authenticated, service_role;
+
+-- For cascades in other tables' triggers (for example a deleted homework takes
+-- its attachments along): removes the rows; the server removes their files
+-- when it next reconciles (at start-up and every hour).
+create or replace function storage.delete_objects_with_prefix(bucket text, prefix text) returns integer
+  language sql security definer
+  set search_path = pg_catalog, pg_temp
+as $$
+  with gone as (
+    delete from storage.objects where bucket_id = bucket and starts_with(name, prefix) returning 1)
+  select count(*)::int from gone
+$$;
+revoke all on function storage.delete_objects_with_prefix(text, text) from public;

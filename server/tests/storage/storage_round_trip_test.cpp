@@ -71,6 +71,24 @@ TEST_F(StorageRoundTrip, UploadReplaceSignDownloadAndRemove)
     EXPECT_EQ(server.get(QStringLiteral("/storage/v1") + url).status, 404);
 }
 
+TEST_F(StorageRoundTrip, RowsRemovedByCascadesLoseTheirFilesAtTheNextReconciliation)
+{
+    for (const char *name : {"hw1/a.pdf", "hw1/b.pdf", "hw2/c.pdf"}) {
+        ASSERT_EQ(server.request("POST", QStringLiteral("/storage/v1/object/private-test/") + QLatin1String(name), "x",
+                                 bearer(token(alice))).status, 200);
+    }
+    EXPECT_EQ(server.database().scalar("select storage.delete_objects_with_prefix('private-test', 'hw1/')"),
+              QStringLiteral("2"));
+    EXPECT_EQ(storedFiles(server.dataDir()).size(), 3);
+    lumivra::config::ServerConfig config = server.app().config();
+    config.listenPort = 0;
+    lumivra::ServerApp again(config);
+    lumivra::runSync(again.start());
+    EXPECT_EQ(storedFiles(server.dataDir()).size(), 1);
+    EXPECT_EQ(server.get(QStringLiteral("/storage/v1/object/private-test/hw2/c.pdf"), bearer(token(alice))).body,
+              QByteArray("x"));
+}
+
 TEST_F(StorageRoundTrip, PutOfAMissingObjectIsNotFoundUnlessUpserting)
 {
     const QString path = QStringLiteral("/storage/v1/object/private-test/a.txt");
