@@ -35,7 +35,7 @@
 
 namespace {
 
-constexpr int kSubscribers = 40;
+const int kSubscribers = qEnvironmentVariableIntValue("LUMIVRA_BENCH_SUBSCRIBERS") > 0 ? qEnvironmentVariableIntValue("LUMIVRA_BENCH_SUBSCRIBERS") : 40;
 const int kMessages = qEnvironmentVariableIntValue("LUMIVRA_BENCH_MESSAGES") > 0 ? qEnvironmentVariableIntValue("LUMIVRA_BENCH_MESSAGES") : 1000;
 constexpr int kWarmUp = 20;
 const QByteArray kSecret = "bench-secret-bench-secret-bench-secret-0123";
@@ -161,6 +161,16 @@ int main(int argc, char **argv)
             QWebSocket *raw = socket.get();
             QObject::connect(raw, &QWebSocket::textMessageReceived, [&](const QString &text) {
                 const qint64 at = clock.nsecsElapsed();
+                // Events are located by their body text; only other frames are parsed.
+                static const QString kBody = QStringLiteral("\"body\":\"");
+                if (text.startsWith(QLatin1String("{\"event\":\"postgres_changes\""))) {
+                    const qsizetype from = text.indexOf(kBody) + kBody.size();
+                    const int index = text.mid(from, text.indexOf(QLatin1Char('"'), from) - from).toInt();
+                    if (index >= 0 && index < int(received.size())) {
+                        received[index].push_back(at);
+                    }
+                    return;
+                }
                 const QJsonObject frame = QJsonDocument::fromJson(text.toUtf8()).object();
                 const QString event = frame.value(QStringLiteral("event")).toString();
                 if (event == QLatin1String("phx_reply")) {
@@ -236,7 +246,7 @@ int main(int argc, char **argv)
             std::printf("  per delivery (%zu): p50 %.2f ms  p99 %.2f ms  max %.2f ms\n", deliveries.size(),
                         percentile(deliveries, 0.50), percentile(deliveries, 0.99),
                         deliveries.empty() ? 0.0 : *std::max_element(deliveries.begin(), deliveries.end()));
-            std::printf("  last of 40 per message: p50 %.2f ms  p99 %.2f ms\n", percentile(lastOfMessage, 0.50),
+            std::printf("  last of all subscribers per message: p50 %.2f ms  p99 %.2f ms\n", percentile(lastOfMessage, 0.50),
                         percentile(lastOfMessage, 0.99));
             std::printf("  missing deliveries: %d\n", lost);
             status = lost == 0 ? 0 : 1;

@@ -33,6 +33,19 @@ QByteArray textArray(const std::vector<std::optional<QString>> &items)
     return literal + '}';
 }
 
+// A JSON value as compact text.
+QByteArray jsonText(const QJsonValue &value)
+{
+    if (value.isObject()) {
+        return QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
+    }
+    if (value.isArray()) {
+        return QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact);
+    }
+    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return wrapped.mid(1, wrapped.size() - 2);
+}
+
 struct Reader {
     QString role;
     QByteArray claims;
@@ -125,7 +138,9 @@ QCoro::Task<void> ChangeFeed::deliver(Change change)
         co_return;
     }
 
-    std::vector<std::optional<QJsonObject>> records(readers.size());
+    // Rows as PostgreSQL printed them; identical for most readers, so events are
+    // assembled from text instead of being parsed and serialised per subscriber.
+    std::vector<std::optional<QByteArray>> records(readers.size());
     if (!readers.empty()) {
         std::vector<std::optional<QString>> roles, claims, columns, values;
         for (const Reader &reader : readers) {
@@ -145,7 +160,7 @@ QCoro::Task<void> ChangeFeed::deliver(Change change)
         for (int row = 0; row < visible.rows(); ++row) {
             const int index = int(visible.integer(row, 0)) - 1;
             if (index >= 0 && index < int(records.size())) {
-                records[index] = QJsonDocument::fromJson(visible.raw(row, 1)).object();
+                records[index] = visible.raw(row, 1);
             }
         }
     }
@@ -155,7 +170,7 @@ QCoro::Task<void> ChangeFeed::deliver(Change change)
         QPointer<RealtimeConnection> connection;
         QString topic;
         QJsonValue joinRef;
-        QJsonObject record;
+        QByteArray record;
         QJsonArray ids;
     };
     std::vector<Outgoing> outgoing;
@@ -163,7 +178,7 @@ QCoro::Task<void> ChangeFeed::deliver(Change change)
         if (!target.connection || !target.connection->hasChannel(target.topic, target.joinRef)) {
             continue;
         }
-        QJsonObject record;
+        QByteArray record = "{}";
         if (!isDelete) {
             if (!records[target.reader]) {
                 continue;
@@ -180,21 +195,21 @@ QCoro::Task<void> ChangeFeed::deliver(Change change)
         same->ids.append(target.bindingId);
     }
     const QJsonObject oldRecord = change.type == QLatin1String("INSERT") ? QJsonObject() : change.keys;
+    const QByteArray dataHead = "{\"columns\":" + jsonText(table->columns) + ",\"commit_timestamp\":"
+                                + jsonText(change.commitTimestamp) + ",\"errors\":null,\"old_record\":"
+                                + jsonText(oldRecord) + ",\"record\":";
+    const QByteArray dataTail = ",\"schema\":" + jsonText(change.schema) + ",\"table\":" + jsonText(change.table)
+                                + ",\"type\":" + jsonText(change.type) + '}';
+    std::map<QByteArray, QByteArray> dataByRecord;
     for (const Outgoing &event : outgoing) {
-        const QJsonObject data{{QStringLiteral("schema"), change.schema},
-                               {QStringLiteral("table"), change.table},
-                               {QStringLiteral("commit_timestamp"), change.commitTimestamp},
-                               {QStringLiteral("type"), change.type},
-                               {QStringLiteral("record"), event.record},
-                               {QStringLiteral("old_record"), oldRecord},
-                               {QStringLiteral("columns"), table->columns},
-                               {QStringLiteral("errors"), QJsonValue::Null}};
-        PhoenixMessage message;
-        message.topic = event.topic;
-        message.event = QStringLiteral("postgres_changes");
-        message.payload = QJsonObject{{QStringLiteral("data"), data}, {QStringLiteral("ids"), event.ids}};
-        message.joinRef = event.joinRef;
-        event.connection->send(message);
+        QByteArray &data = dataByRecord[event.record];
+        if (data.isEmpty()) {
+            data = dataHead + event.record + dataTail;
+        }
+        const QByteArray frame = "{\"event\":\"postgres_changes\",\"join_ref\":" + jsonText(event.joinRef)
+                                 + ",\"payload\":{\"data\":" + data + ",\"ids\":" + jsonText(event.ids)
+                                 + "},\"ref\":null,\"topic\":" + jsonText(event.topic) + '}';
+        event.connection->sendText(QString::fromUtf8(frame));
     }
 }
 

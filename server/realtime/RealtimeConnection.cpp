@@ -57,10 +57,12 @@ bool RealtimeConnection::hasChannel(const QString &topic, const QJsonValue &join
     return found != m_channels.end() && found->second.joinRef == joinRef;
 }
 
-void RealtimeConnection::send(const PhoenixMessage &message)
+void RealtimeConnection::send(const PhoenixMessage &message) { sendText(message.toText()); }
+
+void RealtimeConnection::sendText(const QString &frame)
 {
     if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState) {
-        m_socket->sendTextMessage(message.toText());
+        m_socket->sendTextMessage(frame);
     }
 }
 

@@ -30,6 +30,8 @@ public:
     [[nodiscard]] qint64 lastSeenMs() const { return m_lastSeenMs; }
 
     void send(const PhoenixMessage &message);
+    // A frame already serialised.
+    void sendText(const QString &frame);
     // Ends one channel with a system error (for example an expired token).
     void closeChannel(const QString &topic, const QString &reason);
     // Tells every channel it failed, so clients re-join and re-fetch.
