@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -32,6 +33,8 @@
 #include <cstdio>
 #include <memory>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -80,6 +83,22 @@ void wait(const std::function<bool()> &done, int timeoutMs)
     poll.start(1);
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// CPU time (user + system) a process has used so far, in milliseconds; -1 when unknown.
+double cpuMilliseconds(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13) {
+        return -1;
+    }
+    const double ticks = double(fields[11].toLongLong() + fields[12].toLongLong());
+    return ticks * 1000.0 / double(sysconf(_SC_CLK_TCK));
 }
 
 double percentile(std::vector<double> values, double p)
@@ -162,9 +181,9 @@ int main(int argc, char **argv)
             QObject::connect(raw, &QWebSocket::textMessageReceived, [&](const QString &text) {
                 const qint64 at = clock.nsecsElapsed();
                 // Events are located by their body text; only other frames are parsed.
-                static const QString kBody = QStringLiteral("\"body\":\"");
+                static const QString kBody = QStringLiteral("\"body\"");
                 if (text.startsWith(QLatin1String("{\"event\":\"postgres_changes\""))) {
-                    const qsizetype from = text.indexOf(kBody) + kBody.size();
+                    const qsizetype from = text.indexOf(QLatin1Char('"'), text.indexOf(kBody, text.indexOf(QLatin1String("\"record\":"))) + kBody.size()) + 1;
                     const int index = text.mid(from, text.indexOf(QLatin1Char('"'), from) - from).toInt();
                     if (index >= 0 && index < int(received.size())) {
                         received[index].push_back(at);
@@ -216,6 +235,7 @@ int main(int argc, char **argv)
         } else {
             auto inserter = lumivra::runSync(lumivra::db::PgConnection::open(url));
             std::vector<qint64> sentAt(received.size());
+            const double cpuBefore = cpuMilliseconds(server.processId());
             int lost = 0;
             for (int i = 0; i < int(received.size()); ++i) {
                 sentAt[i] = clock.nsecsElapsed();
@@ -229,6 +249,7 @@ int main(int argc, char **argv)
                                  double(clock.nsecsElapsed() - sentAt[i]) / 1e6);
                 }
             }
+            const double serverCpu = cpuMilliseconds(server.processId()) - cpuBefore;
             std::vector<double> deliveries;
             std::vector<double> lastOfMessage;
             for (int i = kWarmUp; i < int(received.size()); ++i) {
@@ -248,6 +269,8 @@ int main(int argc, char **argv)
                         deliveries.empty() ? 0.0 : *std::max_element(deliveries.begin(), deliveries.end()));
             std::printf("  last of all subscribers per message: p50 %.2f ms  p99 %.2f ms\n", percentile(lastOfMessage, 0.50),
                         percentile(lastOfMessage, 0.99));
+            std::printf("  server CPU per message (all %d deliveries): %.2f ms\n", kSubscribers,
+                        serverCpu / double(received.size()));
             std::printf("  missing deliveries: %d\n", lost);
             status = lost == 0 ? 0 : 1;
         }
