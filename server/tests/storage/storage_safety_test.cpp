@@ -4,6 +4,9 @@
 #include "storage/SignedLink.h"
 
 #include <QJsonDocument>
+#include <QEventLoop>
+#include <QTcpSocket>
+#include <QTimer>
 
 using namespace lumivra::testing;
 
@@ -147,6 +150,53 @@ TEST_F(StorageSafety, ExpiredTamperedAndForeignLinksAreRefused)
 
     auto zero = server.request("POST", base + "a.txt", R"({"expiresIn": 0})", bearer(token, "application/json"));
     EXPECT_EQ(zero.status, 400);
+}
+
+} // namespace
+
+namespace {
+
+// Several requests, one after another, on one kept-alive connection: the guard
+// follows their framing, so a body is never mistaken for a head and the limit
+// applies to each request. (A refused request also ends requests pipelined
+// with it in the same packet: the connection closes after the 413.)
+TEST_F(StorageSafety, KeptAliveConnectionsAreFollowedRequestByRequest)
+{
+    // The server runs on this thread: wait by running the event loop, never by blocking.
+    QTcpSocket socket;
+    QByteArray received;
+    QEventLoop loop;
+    int expected = 0;
+    QObject::connect(&socket, &QTcpSocket::readyRead, &loop, [&] {
+        received += socket.readAll();
+        if (received.count("HTTP/1.1 ") >= expected && received.endsWith("}")) {
+            loop.quit();
+        }
+    });
+    QObject::connect(&socket, &QTcpSocket::disconnected, &loop, &QEventLoop::quit);
+    const auto exchange = [&](const QByteArray &request) {
+        ++expected;
+        socket.write(request);
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    socket.connectToHost(QStringLiteral("127.0.0.1"), server.app().port());
+    // This body looks like a request head with a huge length; it is only a body.
+    const QByteArray trickyBody = "GET / HTTP/1.1\r\nContent-Length: 99999999\r\n\r\n";
+    exchange("POST /storage/v1/object/private-test/tricky.txt HTTP/1.1\r\nHost: x\r\n" + authHeader()
+             + "Content-Type: text/plain\r\nContent-Length: " + QByteArray::number(trickyBody.size()) + "\r\n\r\n"
+             + trickyBody);
+    exchange("GET /health HTTP/1.1\r\nHost: x\r\n\r\n");
+    exchange("POST /health HTTP/1.1\r\nHost: x\r\nContent-Length: 999999\r\n\r\n");
+    QList<QByteArray> statuses;
+    for (qsizetype at = received.indexOf("HTTP/1.1 "); at >= 0; at = received.indexOf("HTTP/1.1 ", at + 1)) {
+        statuses << received.mid(at + 9, 3);
+    }
+    EXPECT_EQ(statuses, (QList<QByteArray>{"200", "200", "413"})) << received.constData();
+    EXPECT_EQ(server.get(QStringLiteral("/storage/v1/object/private-test/tricky.txt"),
+                         bearer(tokenFor(server.app().config().jwtSecret, QStringLiteral("authenticated"), alice)))
+                  .body,
+              trickyBody);
 }
 
 } // namespace
