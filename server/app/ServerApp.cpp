@@ -2,6 +2,7 @@
 
 #include "app/HealthRoutes.h"
 #include "db/Migrator.h"
+#include "rest/RestRoutes.h"
 
 #include <stdexcept>
 
@@ -39,6 +40,7 @@ QString ServerApp::baseUrl() const
 void ServerApp::registerRoutes()
 {
     registerHealthRoutes(*this);
+    rest::registerRestRoutes(*this);
 }
 
 } // namespace lumivra
