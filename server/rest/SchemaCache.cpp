@@ -136,7 +136,10 @@ QCoro::Task<std::shared_ptr<const Schema>> SchemaCache::current()
     if (!m_schema) {
         co_await reload();
     }
-    co_return m_schema;
+    // A copy: QCoro 0.8 moves from an lvalue given to co_return, which would
+    // empty the member.
+    std::shared_ptr<const Schema> snapshot = m_schema;
+    co_return snapshot;
 }
 
 QCoro::Task<std::shared_ptr<const Schema>> SchemaCache::refreshed()
@@ -144,7 +147,10 @@ QCoro::Task<std::shared_ptr<const Schema>> SchemaCache::refreshed()
     if (!m_schema || !m_age.isValid() || m_age.elapsed() >= kMinReloadIntervalMs) {
         co_await reload();
     }
-    co_return m_schema;
+    // A copy: QCoro 0.8 moves from an lvalue given to co_return, which would
+    // empty the member.
+    std::shared_ptr<const Schema> snapshot = m_schema;
+    co_return snapshot;
 }
 
 void SchemaCache::invalidate() { m_age.invalidate(); m_schema.reset(); }
