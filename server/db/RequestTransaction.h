@@ -33,6 +33,13 @@ public:
     // (sqlstate "42501" for a role outside the three request roles).
     static QCoro::Task<RequestTransaction> begin(PgPool &pool, RequestSettings settings);
 
+    struct Outcome;
+    // Begin, settings and `sql` in one pipelined round trip, plus the commit
+    // when `commit` is set (the transaction then comes back finished). On a
+    // failure everything is rolled back and the DbError thrown.
+    static QCoro::Task<Outcome> run(PgPool &pool, RequestSettings settings, QByteArray sql, PgParams params,
+                                    bool commit);
+
     QCoro::Task<PgResult> exec(QByteArray sql, PgParams params = {});
     QCoro::Task<void> commit();
     // Never throws; a connection that cannot roll back is dropped.
@@ -41,8 +48,15 @@ public:
     [[nodiscard]] static bool isRequestRole(const QString &role);
 
 private:
+    static std::vector<PgQuery> opening(const RequestSettings &settings);
+
     PgLease m_lease;
     bool m_open = false;
+};
+
+struct RequestTransaction::Outcome {
+    RequestTransaction transaction; // open unless committed
+    PgResult result;
 };
 
 } // namespace lumivra::db

@@ -211,25 +211,23 @@ QCoro::Task<http::HttpResponse> RestApi::run(Plan plan, auth::Caller caller, boo
     settings.readOnly = plan.readOnly;
     settings.statementTimeoutMs = kStatementTimeoutMs;
 
+    // A single-object answer may still be refused after the rows are seen;
+    // a write must then roll back, so only then does the commit wait.
+    const bool mayRefuse = plan.single && plan.bodyWanted && (!plan.isRpc || plan.rpcSet);
+    const bool commitAtOnce = plan.readOnly || !mayRefuse;
+
     std::optional<db::DbError> dbFailure;
     db::RequestTransaction transaction;
-    try {
-        transaction = co_await db::RequestTransaction::begin(m_pool, settings);
-    } catch (const db::DbError &error) {
-        dbFailure = error;
-    }
-    if (dbFailure) {
-        co_return RestError::fromDatabase(*dbFailure, caller.isAnonymous()).toResponse();
-    }
-
     db::PgResult result;
     try {
-        result = co_await transaction.exec(plan.statement.sql, plan.statement.params);
+        auto outcome = co_await db::RequestTransaction::run(m_pool, settings, plan.statement.sql,
+                                                            plan.statement.params, commitAtOnce);
+        transaction = std::move(outcome.transaction);
+        result = outcome.result;
     } catch (const db::DbError &error) {
         dbFailure = error;
     }
     if (dbFailure) {
-        co_await transaction.rollback();
         co_return RestError::fromDatabase(*dbFailure, caller.isAnonymous()).toResponse();
     }
 
@@ -238,7 +236,7 @@ QCoro::Task<http::HttpResponse> RestApi::run(Plan plan, auth::Caller caller, boo
     QByteArray body = hasBody && !result.isNull(0, 0) ? result.raw(0, 0) : QByteArrayLiteral("null");
 
     // Rows come back as an array: table reads, representations and set-returning functions.
-    if (plan.single && plan.bodyWanted && (!plan.isRpc || plan.rpcSet)) {
+    if (mayRefuse) {
         if (count != 1) {
             // A single object was asked for: nothing is kept (writes roll back).
             co_await transaction.rollback();
@@ -253,7 +251,9 @@ QCoro::Task<http::HttpResponse> RestApi::run(Plan plan, auth::Caller caller, boo
     }
 
     try {
-        co_await transaction.commit();
+        if (!commitAtOnce) {
+            co_await transaction.commit();
+        }
     } catch (const db::DbError &error) {
         dbFailure = error;
     }
