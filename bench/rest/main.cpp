@@ -79,23 +79,26 @@ struct Figures {
 
 void printRow(const char *name, const Figures &figures)
 {
-    std::printf("  %-28s %10.0f %9.2f %9.2f\n", name, figures.perSecond, figures.p50, figures.p99);
+    std::printf("  %-36s %10.0f %9.2f %9.2f\n", name, figures.perSecond, figures.p50, figures.p99);
 }
 
-void compare(const char *title, const Figures &rest, const Figures &direct)
+void compare(const char *title, const Figures &rest, const Figures &pipelined, const Figures &plain)
 {
-    const double ratio = direct.perSecond > 0 ? rest.perSecond / direct.perSecond : 0;
-    std::printf("%s\n  %-28s %10s %9s %9s\n", title, "", "req/s", "p50 ms", "p99 ms");
-    printRow("REST over HTTP", rest);
-    printRow("pgbench, same SQL", direct);
-    std::printf("  ratio REST/pgbench: %.2f (goal >= 0.50)   REST p99 %.2f ms (goal <= 10 ms)   %s\n\n", ratio,
-                rest.p99, ratio >= 0.5 && rest.p99 <= 10.0 ? "MET" : "NOT MET");
+    const double ratio = pipelined.perSecond > 0 ? rest.perSecond / pipelined.perSecond : 0;
+    const double plainRatio = plain.perSecond > 0 ? rest.perSecond / plain.perSecond : 0;
+    std::printf("%s\n  %-36s %10s %9s %9s\n", title, "", "req/s", "p50 ms", "p99 ms");
+    printRow("REST over HTTP (1 round trip)", rest);
+    printRow("pgbench, same SQL, pipelined", pipelined);
+    printRow("pgbench, same SQL, 4 round trips", plain);
+    std::printf("  ratio REST/pgbench: %.2f pipelined, %.2f unpipelined (goal >= 0.50);"
+                " REST p99 %.2f ms (goal <= 10 ms): %s\n\n",
+                ratio, plainRatio, rest.p99, ratio >= 0.5 && rest.p99 <= 10.0 ? "MET" : "NOT MET");
 }
 
 // The transaction the server runs for one request, as a pgbench script.
-QString pgbenchScript(bool readOnly, const QByteArray &statement)
+QString pgbenchScript(bool readOnly, const QByteArray &statement, bool pipelined)
 {
-    return QStringLiteral("\\set id random(1, %1)\n\\set uid :id % %2\n%3;\n"
+    QString script = QStringLiteral("\\set id random(1, %1)\n\\set uid :id % %2\n%3;\n"
                           "select set_config('role', 'authenticated', true), set_config('request.jwt.claims', "
                           "'{\"role\":\"authenticated\",\"sub\":\"00000000-0000-0000-0000-' || lpad(:uid::text, 12, '0') "
                           "|| '\"}', true), set_config('statement_timeout', '10000', true);\n%4;\ncommit;\n")
@@ -103,6 +106,13 @@ QString pgbenchScript(bool readOnly, const QByteArray &statement)
         .arg(kUsers)
         .arg(readOnly ? QStringLiteral("begin read only") : QStringLiteral("begin"))
         .arg(QString::fromUtf8(statement));
+    if (pipelined) {
+        // One round trip per transaction, as the server sends it.
+        const qsizetype afterSets = script.indexOf(QStringLiteral("\nbegin")) + 1;
+        script.insert(afterSets, QStringLiteral("\\startpipeline\n"));
+        script.append(QStringLiteral("\\endpipeline\n"));
+    }
+    return script;
 }
 
 } // namespace
@@ -215,9 +225,9 @@ analyze public.bench_items;
             return Figures{static_cast<double>(result.requests) / result.seconds,
                            percentile(result.latenciesMs, 0.5), percentile(result.latenciesMs, 0.99)};
         };
-        const auto direct = [&](bool readOnly, const QByteArray &statement) {
-            const bench::PgBenchResult result =
-                bench::runPgBench(QString::fromUtf8(url), pgbenchScript(readOnly, statement), clients, 2, seconds);
+        const auto direct = [&](bool readOnly, const QByteArray &statement, bool pipelined) {
+            const bench::PgBenchResult result = bench::runPgBench(
+                QString::fromUtf8(url), pgbenchScript(readOnly, statement, pipelined), clients, 2, seconds);
             if (!result.error.isEmpty()) {
                 std::fprintf(stderr, "rest_bench: pgbench failed: %s\n", qPrintable(result.error));
                 exitCode = 1;
@@ -235,8 +245,7 @@ analyze public.bench_items;
                        "Authorization: Bearer " + tokens[static_cast<std::size_t>(id % kUsers)] + "\r\n\r\n";
             },
             200);
-        const Figures readDirect = direct(true, readSql);
-        compare("GET one row under RLS", readRest, readDirect);
+        compare("GET one row under RLS", readRest, direct(true, readSql, true), direct(true, readSql, false));
 
         const std::string insertBody = R"({"body":"benchmark row"})";
         const Figures insertRest = load(
@@ -246,8 +255,8 @@ analyze public.bench_items;
                        "Content-Length: " + std::to_string(insertBody.size()) + "\r\n\r\n" + insertBody;
             },
             201);
-        const Figures insertDirect = direct(false, insertSql);
-        compare("POST one row (insert, return=minimal)", insertRest, insertDirect);
+        compare("POST one row (insert, return=minimal)", insertRest, direct(false, insertSql, true),
+                direct(false, insertSql, false));
     }
     runSql(adminUrl, "drop database if exists lumivra_rest_bench with (force)");
     if (ownCluster) {
