@@ -131,6 +131,7 @@ LoadResult runHttpLoad(int port, int connections, double warmupSeconds, double s
                 continue;
             }
             const auto now = Clock::now();
+            ++result.allRequests;
             if (c.started >= measureFrom && now <= end) {
                 ++result.requests;
                 result.latenciesMs.push_back(std::chrono::duration<double, std::milli>(now - c.started).count());

@@ -9,6 +9,7 @@ namespace lumivra::bench {
 
 struct LoadResult {
     std::uint64_t requests = 0;
+    std::uint64_t allRequests = 0; // warm-up included
     std::uint64_t failures = 0; // unexpected status or broken connection
     double seconds = 0;
     std::vector<double> latenciesMs;

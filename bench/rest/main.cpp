@@ -27,6 +27,8 @@
 
 #include <libpq-fe.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <thread>
@@ -75,7 +77,16 @@ struct Figures {
     double perSecond;
     double p50;
     double p99;
+    double serverCpuUs = 0; // CPU time of the server's thread per request
 };
+
+double threadCpuSeconds()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_THREAD, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
 
 void printRow(const char *name, const Figures &figures)
 {
@@ -90,6 +101,8 @@ void compare(const char *title, const Figures &rest, const Figures &pipelined, c
     printRow("REST over HTTP (1 round trip)", rest);
     printRow("pgbench, same SQL, pipelined", pipelined);
     printRow("pgbench, same SQL, 4 round trips", plain);
+    std::printf("  server thread CPU per request: %.0f us (one core would serve about %.0f req/s)\n",
+                rest.serverCpuUs, rest.serverCpuUs > 0 ? 1e6 / rest.serverCpuUs : 0.0);
     std::printf("  ratio REST/pgbench: %.2f pipelined, %.2f unpipelined (goal >= 0.50);"
                 " REST p99 %.2f ms (goal <= 10 ms): %s\n\n",
                 ratio, plainRatio, rest.p99, ratio >= 0.5 && rest.p99 <= 10.0 ? "MET" : "NOT MET");
@@ -215,7 +228,9 @@ analyze public.bench_items;
                 QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::quit(); },
                                           Qt::QueuedConnection);
             });
+            const double cpuBefore = threadCpuSeconds();
             app.exec();
+            const double cpuUsed = threadCpuSeconds() - cpuBefore;
             worker.join();
             if (result.failures > 0) {
                 std::fprintf(stderr, "rest_bench: %llu failed requests, first: %s\n",
@@ -223,7 +238,8 @@ analyze public.bench_items;
                 exitCode = 1;
             }
             return Figures{static_cast<double>(result.requests) / result.seconds,
-                           percentile(result.latenciesMs, 0.5), percentile(result.latenciesMs, 0.99)};
+                           percentile(result.latenciesMs, 0.5), percentile(result.latenciesMs, 0.99),
+                           result.allRequests > 0 ? cpuUsed * 1e6 / double(result.allRequests) : 0.0};
         };
         const auto direct = [&](bool readOnly, const QByteArray &statement, bool pipelined) {
             const bench::PgBenchResult result = bench::runPgBench(

@@ -7,6 +7,21 @@ namespace lumivra::rest {
 namespace {
 
 constexpr int kMaxDepth = 8;
+constexpr int kMaxAliasBytes = 63; // PostgreSQL's identifier length
+
+// Aliases become output column names: keep them to plain words.
+bool isPlainAlias(const QString &alias)
+{
+    if (alias.isEmpty() || alias.toUtf8().size() > kMaxAliasBytes || alias.at(0).isDigit()) {
+        return false;
+    }
+    for (const QChar c : alias) {
+        if (!(c.isLetterOrNumber() || c == u'_')) {
+            return false;
+        }
+    }
+    return true;
+}
 
 class Parser {
 public:
@@ -59,6 +74,10 @@ private:
             ++m_pos;
             skipSpace();
             result.alias = first;
+            if (!isPlainAlias(first)) {
+                throw RestError::parse(QStringLiteral("failed to parse select parameter (%1)").arg(m_text),
+                                       QStringLiteral("an alias is a plain word of letters, digits and _"));
+            }
             first = name();
             skipSpace();
         }

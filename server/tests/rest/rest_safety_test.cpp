@@ -1,5 +1,7 @@
 #include "RestFixture.h"
 
+#include "rest/SchemaCache.h"
+
 using namespace lumivra::testing;
 
 using RestSafety = RestFixture;
@@ -23,6 +25,7 @@ TEST_F(RestSafety, InjectionAttemptsAreRefusedAndChangeNothing)
         {"GET", "/rest/v1/people?select=%22id%22%22;%20drop%20table%20people;--%22", "", 400},
         {"GET", "/rest/v1/people?select=id::text", "", 400},
         {"GET", "/rest/v1/people?select=x:pg_sleep(id)", "", 400},
+        {"GET", "/rest/v1/people?select=%22a%22%22%20from%20pg_authid;--%22:id", "", 400},
         {"GET", "/rest/v1/people?order=id;drop%20table%20people", "", 400},
         {"GET", "/rest/v1/people?order=(select%201)", "", 400},
         {"GET", "/rest/v1/people?id);drop%20table%20people;--=eq.1", "", 400},
@@ -68,4 +71,24 @@ TEST_F(RestSafety, EveryRequestRunsAsTheCallersRoleEvenThoughTheServerIsSuperuse
         const auto reply = call(c.method, QStringLiteral("/rest/v1/rpc/whoami_role"), {}, c.token);
         EXPECT_EQ(reply.body, c.expected) << c.method;
     }
+}
+
+namespace {
+
+QCoro::Task<bool> sameSnapshotTwice(lumivra::rest::SchemaCache &cache)
+{
+    const auto first = co_await cache.current();
+    const auto second = co_await cache.current();
+    co_return first && first == second && first->table(QStringLiteral("people")) != nullptr;
+}
+
+} // namespace
+
+TEST_F(RestSafety, TheSchemaIsReadOnceAndShared)
+{
+    lumivra::rest::SchemaCache cache(server->app().pool());
+    EXPECT_TRUE(lumivra::runSync(sameSnapshotTwice(cache)));
+    const auto head = call("HEAD", QStringLiteral("/rest/v1/people?select=id"));
+    EXPECT_EQ(head.status, 200);
+    EXPECT_TRUE(head.body.isEmpty());
 }
