@@ -228,6 +228,11 @@ QCoro::Task<http::HttpResponse> RestApi::run(Plan plan, auth::Caller caller, boo
         dbFailure = error;
     }
     if (dbFailure) {
+        static const QStringList kStaleSchema = {QStringLiteral("42703"), QStringLiteral("42P01"),
+                                                 QStringLiteral("42883")};
+        if (kStaleSchema.contains(dbFailure->sqlState)) {
+            m_schema.invalidate(); // the catalog moved under the cached schema
+        }
         co_return RestError::fromDatabase(*dbFailure, caller.isAnonymous()).toResponse();
     }
 

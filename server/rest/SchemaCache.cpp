@@ -131,9 +131,45 @@ QCoro::Task<Schema> SchemaCache::load(db::PgConnection &connection)
     co_return schema;
 }
 
+QCoro::Task<void> SchemaCache::listen()
+{
+    constexpr qint64 kRetryMs = 5000;
+    if (m_listener || m_connectingListener || (m_listenFailed.isValid() && m_listenFailed.elapsed() < kRetryMs)) {
+        co_return;
+    }
+    m_connectingListener = true;
+    bool failed = false;
+    try {
+        auto connection = co_await db::PgConnection::open(m_pool.conninfo());
+        co_await connection->exec(QByteArrayLiteral("listen lumivra_schema"));
+        db::PgConnection *raw = connection.get();
+        QObject::connect(raw, &db::PgConnection::notification, raw, [this](const QString &channel, const QString &) {
+            if (channel == QLatin1String("lumivra_schema")) {
+                invalidate();
+            }
+        });
+        QObject::connect(raw, &db::PgConnection::connectionLost, raw, [this] {
+            // Changes may go unheard until a new listener is up: read afresh.
+            invalidate();
+            m_listener.release()->deleteLater();
+        });
+        m_listener = std::move(connection);
+        m_listenFailed.invalidate();
+    } catch (const db::DbError &) {
+        failed = true;
+    }
+    if (failed) {
+        m_listenFailed.start();
+    }
+    m_connectingListener = false;
+}
+
 QCoro::Task<std::shared_ptr<const Schema>> SchemaCache::current()
 {
-    if (!m_schema) {
+    if (!m_listener) {
+        co_await listen();
+    }
+    if (!m_schema || m_dirty) {
         co_await reload();
     }
     // A copy: QCoro 0.8 moves from an lvalue given to co_return, which would
@@ -153,18 +189,23 @@ QCoro::Task<std::shared_ptr<const Schema>> SchemaCache::refreshed()
     co_return snapshot;
 }
 
-void SchemaCache::invalidate() { m_age.invalidate(); m_schema.reset(); }
+void SchemaCache::invalidate()
+{
+    m_age.invalidate();
+    m_dirty = true;
+}
 
 QCoro::Task<void> SchemaCache::reload()
 {
-    if (m_loading) {
+    while (m_loading) {
         // Someone else is loading: share their result.
         co_await m_loaded.wait();
-        if (m_schema) {
+        if (m_schema && !m_dirty) {
             co_return;
         }
     }
     m_loading = true;
+    m_dirty = false; // a change announced while loading sets it again
     std::optional<db::DbError> failure;
     try {
         auto lease = co_await m_pool.acquire();
@@ -177,6 +218,7 @@ QCoro::Task<void> SchemaCache::reload()
     m_loading = false;
     m_loaded.notifyAll();
     if (failure) {
+        m_dirty = true;
         throw *failure;
     }
 }

@@ -14,9 +14,10 @@
 namespace lumivra::rest {
 
 // The exposed schema, read from the catalog once and shared by requests.
-// A request naming something unknown asks for a reload (at most one per
-// half second, so unknown names cannot make the server hammer the catalog);
-// `invalidate` forces the next request to reload (after migrations).
+// It is read again after any DDL (a listening connection hears the
+// "lumivra_schema" notice that migration 0010's event trigger sends) and when
+// a request names something unknown (at most twice a second, so unknown
+// names cannot make the server hammer the catalog).
 class SchemaCache final {
 public:
     explicit SchemaCache(db::PgPool &pool);
@@ -30,11 +31,17 @@ public:
 
 private:
     QCoro::Task<void> reload();
+    QCoro::Task<void> listen();
+
+    QElapsedTimer m_listenFailed; // valid while waiting to retry
+    std::unique_ptr<db::PgConnection> m_listener;
+    bool m_connectingListener = false;
 
     db::PgPool &m_pool;
     std::shared_ptr<const Schema> m_schema;
     QElapsedTimer m_age;
     bool m_loading = false;
+    bool m_dirty = false;
     CoroWaitQueue m_loaded;
 };
 

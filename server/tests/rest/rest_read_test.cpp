@@ -1,5 +1,7 @@
 #include "RestFixture.h"
 
+#include <QElapsedTimer>
+
 using namespace lumivra::testing;
 
 using RestRead = RestFixture;
@@ -205,4 +207,21 @@ TEST_F(RestRead, TablesCreatedAfterStartAreFoundWithoutARestart)
     const auto missing = get(QStringLiteral("/rest/v1/nowhere"));
     EXPECT_EQ(missing.status, 404);
     EXPECT_EQ(missing.json().object().value(QStringLiteral("code")).toString(), QStringLiteral("42P01"));
+}
+
+TEST_F(RestRead, SchemaChangesAreSeenAtOnceThroughTheChangeNotice)
+{
+    EXPECT_EQ(get(QStringLiteral("/rest/v1/classes?select=rank&id=eq.1")).body, R"([{"rank":2}])");
+    server->database().exec("alter table public.classes rename column rank to position");
+    // The notice arrives asynchronously; well before the half-second reload limit.
+    HttpResult reply;
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        reply = get(QStringLiteral("/rest/v1/classes?select=position&id=eq.1"));
+    } while (reply.status != 200 && waited.elapsed() < 400);
+    EXPECT_EQ(reply.body, R"([{"position":2}])");
+    const auto old = get(QStringLiteral("/rest/v1/classes?select=rank"));
+    EXPECT_EQ(old.status, 400);
+    EXPECT_EQ(old.json().object().value(QStringLiteral("code")).toString(), QStringLiteral("42703"));
 }
