@@ -123,6 +123,7 @@ TEST_F(RestWrite, DatabaseErrorsMapToPostgrestStatuses)
         {"GET", "/rest/v1/people?id=eq.not-a-uuid", "", 400, "22P02"},
         {"POST", "/rest/v1/classes", R"({"id":"seven","name":"x"})", 400, "22P02"},
         {"GET", "/rest/v1/secrets", "", 403, "42501"},
+        {"GET", "/rest/v1/classes?rank=like.1*", "", 404, "42883"},
         {"POST", "/rest/v1/classes", R"({"id":32,"nope":1})", 400, "PGRST204"},
         {"POST", "/rest/v1/classes", R"({"id":32,)", 400, "PGRST102"},
         {"POST", "/rest/v1/classes", R"(["x"])", 400, "PGRST102"},
