@@ -8,6 +8,7 @@
 #include "realtime/RealtimeHub.h"
 #include "storage/StorageApi.h"
 #include "storage/StorageRoutes.h"
+#include "rest/RestRoutes.h"
 
 #include <stdexcept>
 
@@ -64,6 +65,7 @@ void ServerApp::registerRoutes()
 {
     registerHealthRoutes(*this);
     registerAuthRoutes(*this);
+    rest::registerRestRoutes(*this);
     functions::FunctionRegistry *functions = m_functions.get();
     m_router.area(QString(functions::FunctionRegistry::kPathPrefix),
                   [functions](http::HttpRequest request) { return functions->handle(std::move(request)); });
