@@ -22,12 +22,14 @@ TEST(RpcSurface, TheClientsProceduresAndOnlyThoseAreCallableByRequestRoles)
         "admin_download_counts_game", "admin_download_counts_by_country_game", "admin_download_counts_by_us_state_game",
         "admin_finance_game_counts", "admin_download_counts_finance", "admin_download_counts_by_country_finance",
         "admin_download_counts_by_us_state_finance"};
-    // Functions of ours (not of an extension) in "public" and "private" that a request role may execute.
+    // Callable functions (not of an extension, not triggers) in "public" and "private" that a request role
+    // may execute.
     const auto callable = session.admin(
         "select n.nspname, p.proname, has_function_privilege('anon', p.oid, 'execute') "
         "from pg_proc p join pg_namespace n on n.oid = p.pronamespace "
         "where n.nspname in ('public', 'private') "
         "and not exists (select 1 from pg_depend d where d.objid = p.oid and d.deptype = 'e') "
+        "and p.prorettype not in ('trigger'::regtype, 'event_trigger'::regtype) "
         "and has_function_privilege('authenticated', p.oid, 'execute')");
     QSet<QString> publicNames;
     for (int row = 0; row < callable.rows(); ++row) {
