@@ -95,6 +95,11 @@ TEST_F(VeyAppTest, PortalHomeShowsProgressThenTheProfileOrItsFailure)
         auto *portal = qobject_cast<PortalRouteBuilder *>(root.routerView()->topWidget());
         return portal && portal->showing() == PortalRouteBuilder::Showing::Home;
     }));
+    auto *home = qobject_cast<PortalRouteBuilder *>(root.routerView()->topWidget())->content();
+    currentProfileProvider().invalidate(); // same row again: the home stays as it is
+    runSync(currentProfileProvider().future());
+    EXPECT_EQ(qobject_cast<PortalRouteBuilder *>(root.routerView()->topWidget())->content(), home);
+
     row = R"([{"id":"user-1","role":"Admin"}])";
     currentProfileProvider().invalidate();
     ASSERT_TRUE(waitUntil([&] {
