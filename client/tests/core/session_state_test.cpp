@@ -259,4 +259,23 @@ TEST_F(SessionState, AFailedProfileCreationLeavesTheAccountSignedIn)
     EXPECT_EQ(body.keys().size(), 9);
 }
 
+TEST_F(SessionState, AuthEventsRerunTheRedirectRule)
+{
+    connectTo(server->url());
+    AppRouter &router = routerProvider();
+    router.go(QStringLiteral("/login"));
+    runSync(router.settled());
+    ASSERT_EQ(router.currentLocation(), QStringLiteral("/login"));
+
+    signIn(); // the event alone moves the signed-in teacher to the portal
+    ASSERT_TRUE(waitUntil([&] { return router.currentLocation() == QStringLiteral("/teacher"); }));
+    router.push(QStringLiteral("/teacher/settings"));
+    runSync(router.settled());
+    EXPECT_EQ(router.pages().size(), 2);
+
+    runSync(supabase().auth().signOut());
+    ASSERT_TRUE(waitUntil([&] { return router.currentLocation() == QStringLiteral("/"); }));
+    EXPECT_EQ(router.pages().size(), 1);
+}
+
 } // namespace
