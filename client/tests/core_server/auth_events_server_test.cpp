@@ -64,6 +64,10 @@ TEST_F(AuthEventsServer, SignUpSignOutSignInMoveTheUserIdAndReloadTheProfile)
     }
     runSync(authRepositoryProvider().signInWithPassword(QStringLiteral("pupil@example.com"), QStringLiteral("secret-pass-2")));
     EXPECT_EQ(events.last(), AuthChangeEvent::SignedIn);
+
+    const auto eventsBefore = events.size();
+    runSync(authRepositoryProvider().sendPasswordResetEmail(QStringLiteral("pupil@example.com")));
+    EXPECT_EQ(events.size(), eventsBefore) << "asking for the e-mail changes no session";
     EXPECT_EQ(currentUserIdProvider().value(), userId);
 }
 
