@@ -23,7 +23,7 @@ protected:
     {
         ClientFixture::SetUp();
         if (server.database().scalar("select coalesce(to_regclass('public.profiles')::text, '')").isEmpty() ||
-            server.get(QStringLiteral("/rest/v1/")).status == 404) {
+            server.get(QStringLiteral("/rest/v1/profiles")).status == 404) {
             GTEST_SKIP() << "the server has no profiles table or table interface yet";
         }
         connectTo(server.url(QString()), QString::fromLatin1(auth::Jwt::anonKey(server.app().config().jwtSecret)));
