@@ -89,4 +89,21 @@ TEST_F(ProfileRedirectServer, TheProfileLoadsAndTheRulesFollowIt)
     EXPECT_FALSE(redirect("/reset-required").has_value());
 }
 
+TEST_F(ProfileRedirectServer, SignUpCreatesTheProfileThroughTheServerFunction)
+{
+    if (server.get(QStringLiteral("/functions/v1/agent-code-resolve")).status == 404) {
+        GTEST_SKIP() << "the server has no agent-code-resolve function yet";
+    }
+    runSync(authRepositoryProvider().signOut());
+    runSync(authRepositoryProvider().signUp(std::nullopt, QStringLiteral("Pat Parent"), QStringLiteral("pat@example.com"),
+                                            QStringLiteral("af"), QStringLiteral("secret-pass-1"), PortalRole::Parent));
+    const auto profile = runSync(currentProfileProvider().future());
+    ASSERT_TRUE(profile.has_value());
+    EXPECT_EQ(profile->role, PortalRole::Parent);
+    EXPECT_EQ(profile->displayName, QStringLiteral("Pat Parent"));
+    EXPECT_EQ(profile->preferredLanguage, QStringLiteral("af"));
+    EXPECT_FALSE(profile->uniqueCode.isEmpty());
+    EXPECT_EQ(redirect("/login"), QStringLiteral("/parent"));
+}
+
 } // namespace
