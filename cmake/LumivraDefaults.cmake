@@ -37,9 +37,26 @@ function(lumivra_add_test_folders prefix root)
     set(exe ${prefix}_${child}_tests)
     add_executable(${exe} ${srcs})
     lumivra_target_defaults(${exe})
+    lumivra_automoc_tracks_sources(${exe})
     target_link_libraries(${exe} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
     gtest_discover_tests(${exe}
       DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "${ARG_ENV}" LABELS "${prefix}")
   endforeach()
+endfunction()
+
+# AUTOMOC does not notice headers that a glob adds to a target in an existing
+# build tree (its rule only follows its depfile). When the source list changed
+# since the last configure, drop the autogen timestamp so moc runs again.
+function(lumivra_automoc_tracks_sources target)
+  get_target_property(sources ${target} SOURCES)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+  set(previous "")
+  if(EXISTS ${stamp})
+    file(READ ${stamp} previous)
+  endif()
+  if(NOT previous STREQUAL "${sources}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    file(WRITE ${stamp} "${sources}")
+  endif()
 endfunction()

@@ -83,6 +83,10 @@ int main(int argc, char **argv)
     const QStringList args = qapp.arguments().mid(1);
     const QString command = args.value(0, QStringLiteral("serve"));
 
+    if (command == QLatin1String("help") || command == QLatin1String("--help")) {
+        usage();
+        return 0;
+    }
     QString error;
     auto config = config::ServerConfig::fromEnvironment(QProcessEnvironment::systemEnvironment(), &error);
     if (command == QLatin1String("keys")) {
@@ -128,6 +132,9 @@ int main(int argc, char **argv)
             co_return -1; // keep serving until a signal ends the loop
         });
     }
+    if (command != QLatin1String("help")) {
+        std::fprintf(stderr, "lumivra-server: unknown command %s\n", qPrintable(command));
+    }
     usage();
-    return 2;
+    return command == QLatin1String("help") ? 0 : 2;
 }

@@ -1,7 +1,9 @@
 #include "app/ServerApp.h"
 
 #include "app/HealthRoutes.h"
+#include "auth/AuthRoutes.h"
 #include "db/Migrator.h"
+#include "mail/MailProviders.h"
 
 #include <stdexcept>
 
@@ -9,7 +11,9 @@ namespace lumivra {
 
 ServerApp::ServerApp(config::ServerConfig config, QObject *parent)
     : QObject(parent), m_config(std::move(config)),
-      m_pool(std::make_unique<db::PgPool>(m_config.databaseUrl, m_config.dbPoolSize))
+      m_pool(std::make_unique<db::PgPool>(m_config.databaseUrl, m_config.dbPoolSize)),
+      m_functions(std::make_unique<functions::FunctionRegistry>(*this)),
+      m_mail(mail::makeMailProvider(m_config, *m_pool))
 {
 }
 
@@ -39,6 +43,10 @@ QString ServerApp::baseUrl() const
 void ServerApp::registerRoutes()
 {
     registerHealthRoutes(*this);
+    registerAuthRoutes(*this);
+    functions::FunctionRegistry *functions = m_functions.get();
+    m_router.area(QString(functions::FunctionRegistry::kPathPrefix),
+                  [functions](http::HttpRequest request) { return functions->handle(std::move(request)); });
 }
 
 } // namespace lumivra

@@ -2,8 +2,10 @@
 
 #include "config/ServerConfig.h"
 #include "db/PgPool.h"
+#include "functions/FunctionRegistry.h"
 #include "http/HttpServer.h"
 #include "http/Router.h"
+#include "mail/MailProvider.h"
 
 #include <QObject>
 
@@ -31,6 +33,11 @@ public:
     [[nodiscard]] db::PgPool &pool() { return *m_pool; }
     [[nodiscard]] http::Router &router() { return m_router; }
     [[nodiscard]] http::HttpServer &httpServer() { return *m_http; }
+    // Server functions: register handlers here before start() finishes.
+    [[nodiscard]] functions::FunctionRegistry &functions() { return *m_functions; }
+    [[nodiscard]] mail::MailProvider &mail() { return *m_mail; }
+    // Replaces the mail provider (tests, admin tooling).
+    void setMailProvider(std::unique_ptr<mail::MailProvider> provider) { m_mail = std::move(provider); }
 
 private:
     void registerRoutes();
@@ -38,6 +45,8 @@ private:
     config::ServerConfig m_config;
     std::unique_ptr<db::PgPool> m_pool;
     http::Router m_router;
+    std::unique_ptr<functions::FunctionRegistry> m_functions;
+    std::unique_ptr<mail::MailProvider> m_mail;
     std::unique_ptr<http::HttpServer> m_http;
     quint16 m_port = 0;
 };

@@ -67,6 +67,22 @@ std::optional<ServerConfig> ServerConfig::fromEnvironment(const QProcessEnvironm
     config.smtpUser = env.value(QStringLiteral("LUMIVRA_SMTP_USER"));
     config.smtpPassword = env.value(QStringLiteral("LUMIVRA_SMTP_PASSWORD")).toUtf8();
     config.mailFrom = env.value(QStringLiteral("LUMIVRA_MAIL_FROM"), config.mailFrom);
+    const std::pair<const char *, int *> limits[] = {
+        {"LUMIVRA_AUTH_SIGN_IN_LIMIT", &config.authSignInLimit},
+        {"LUMIVRA_AUTH_SIGN_UP_LIMIT", &config.authSignUpLimit},
+        {"LUMIVRA_AUTH_RECOVER_LIMIT", &config.authRecoverLimit},
+        {"LUMIVRA_AUTH_RATE_WINDOW", &config.authRateWindowSeconds}};
+    for (const auto &[name, target] : limits) {
+        const QString key = QString::fromLatin1(name);
+        if (!env.contains(key)) {
+            continue;
+        }
+        *target = env.value(key).toInt(&ok);
+        if (!ok || *target < 0) {
+            *error = QStringLiteral("%1 must be a number of at least 0").arg(key);
+            return std::nullopt;
+        }
+    }
     return config;
 }
 

@@ -24,6 +24,11 @@ struct ServerConfig {
     QString smtpUser;                  // LUMIVRA_SMTP_USER
     QByteArray smtpPassword;           // LUMIVRA_SMTP_PASSWORD
     QString mailFrom = QStringLiteral("Lumivra <no-reply@lumivra.local>"); // LUMIVRA_MAIL_FROM
+    // /auth/v1 requests allowed per client address and window (0 = unlimited).
+    int authSignInLimit = 100;         // LUMIVRA_AUTH_SIGN_IN_LIMIT (password grant, reset form)
+    int authSignUpLimit = 50;          // LUMIVRA_AUTH_SIGN_UP_LIMIT
+    int authRecoverLimit = 10;         // LUMIVRA_AUTH_RECOVER_LIMIT
+    int authRateWindowSeconds = 300;   // LUMIVRA_AUTH_RATE_WINDOW
 
     // Reads the environment; fills defaults. Returns an error text on bad values.
     static std::optional<ServerConfig> fromEnvironment(const QProcessEnvironment &env, QString *error);

@@ -1,0 +1,22 @@
+#include "core/widgets/kit/ErrorLine.h"
+
+namespace lumivra::widgets {
+
+ErrorLine::ErrorLine(QWidget *parent) : QLabel(parent)
+{
+    setObjectName(QStringLiteral("ErrorLine"));
+    setWordWrap(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setStyleSheet(QStringLiteral("color: #DC2626;"));
+    hide();
+}
+
+void ErrorLine::showError(const QString &message)
+{
+    setText(message);
+    setVisible(!message.isEmpty());
+}
+
+void ErrorLine::clearError() { showError(QString()); }
+
+} // namespace lumivra::widgets

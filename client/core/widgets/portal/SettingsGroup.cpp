@@ -1,0 +1,58 @@
+#include "core/widgets/portal/SettingsGroup.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace lumivra::widgets {
+
+SettingsGroup::SettingsGroup(const QString &title, const QList<QWidget *> &rows, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("SettingsGroup"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    if (!title.isEmpty()) {
+        auto *heading = new QLabel(title.toUpper(), this);
+        heading->setObjectName(QStringLiteral("SettingsGroupTitle"));
+        QFont font = heading->font();
+        font.setBold(true);
+        font.setPixelSize(12);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
+        heading->setFont(font);
+        heading->setStyleSheet(QStringLiteral("color: #64748B; padding-left: 4px;"));
+        layout->addWidget(heading);
+    }
+    auto *card = new QFrame(this);
+    card->setObjectName(QStringLiteral("SettingsCard"));
+    card->setStyleSheet(QStringLiteral("QFrame#SettingsCard { background: white; border-radius: 20px; }"));
+    auto *cardLayout = new QVBoxLayout(card);
+    cardLayout->setContentsMargins(0, 4, 0, 4);
+    cardLayout->setSpacing(0);
+    for (int index = 0; index < rows.size(); ++index) {
+        if (index > 0) {
+            auto *divider = new QFrame(card);
+            divider->setFixedHeight(1);
+            divider->setStyleSheet(QStringLiteral("background: #E2E8F0; margin-left: 56px;"));
+            cardLayout->addWidget(divider);
+        }
+        rows[index]->setParent(card);
+        cardLayout->addWidget(rows[index]);
+    }
+    layout->addWidget(card);
+}
+
+HomeSectionHeader::HomeSectionHeader(const QString &title, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("HomeSectionHeader"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 8, 0, 4);
+    auto *label = new QLabel(title, this);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPixelSize(18);
+    label->setFont(font);
+    layout->addWidget(label);
+}
+
+} // namespace lumivra::widgets

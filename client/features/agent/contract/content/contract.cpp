@@ -1,0 +1,26 @@
+#include "features/agent/contract/content/ContractContent.h"
+
+#include "features/shared/content/LocaleTable.h"
+
+namespace lumivra {
+
+namespace {
+constexpr LocaleEntry<AgentContract (*)()> kAgentContractByLocale[] = {
+    {"en", &content_en::agentContract},
+};
+constexpr LocaleEntry<const AgentContractScreenContent &(*)()> kAgentContractScreenByLocale[] = {
+    {"en", &content_en::agentContractScreen},
+};
+} // namespace
+
+AgentContract agentContractFor(std::string_view languageCode)
+{
+    return pickLocale(kAgentContractByLocale, languageCode)();
+}
+
+const AgentContractScreenContent &agentContractScreenContentFor(std::string_view languageCode)
+{
+    return pickLocale(kAgentContractScreenByLocale, languageCode)();
+}
+
+} // namespace lumivra

@@ -1,0 +1,17 @@
+#include "features/agent/resources/content/TemplateComposerSamples.h"
+
+namespace lumivra::content_en {
+
+namespace {
+constexpr TemplateComposerSamples kSamples = {
+    "Alex Johnson",
+    "alex.johnson@example.com",
+};
+} // namespace
+
+const TemplateComposerSamples &templateComposerSamples()
+{
+    return kSamples;
+}
+
+} // namespace lumivra::content_en

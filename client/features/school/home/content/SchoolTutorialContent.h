@@ -1,0 +1,32 @@
+#pragma once
+
+#include "features/shared/content/LocaleTable.h"
+
+#include <string_view>
+
+namespace lumivra {
+
+// Texts of the school portal tutorial's own steps (steps 3 and 4 reuse the
+// home's tile titles).
+struct SchoolTutorialContent {
+    const char *welcomeTitle;
+    const char *welcomeBody;
+    const char *membersTitle;
+    const char *membersBody;
+    const char *settingsTitle;
+    const char *settingsBody;
+};
+
+namespace content_en {
+const SchoolTutorialContent &schoolTutorial();
+}
+
+inline const SchoolTutorialContent &schoolTutorialContentFor(std::string_view languageCode)
+{
+    static constexpr LocaleEntry<const SchoolTutorialContent &(*)()> byLocale[] = {
+        {"en", &content_en::schoolTutorial},
+    };
+    return pickLocale(byLocale, languageCode)();
+}
+
+} // namespace lumivra

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "features/shared/faqs/content/FaqsContent.h"
+
+// The per-language FAQ tables, each defined in its own faqs_<code>.cpp.
+// A new language adds its file here and one row to the table in FaqsContent.cpp.
+namespace lumivra::faqs_content {
+
+extern const FaqLanguage kEnglish;
+
+} // namespace lumivra::faqs_content

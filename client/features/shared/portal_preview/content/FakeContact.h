@@ -1,0 +1,35 @@
+#pragma once
+
+#include "features/shared/content/LocaleTable.h"
+
+#include <span>
+#include <string_view>
+
+namespace lumivra {
+
+struct FakeMessage {
+    bool sentByViewer;
+    const char *text;
+};
+
+// A sample conversation of the portal preview's messaging demo.
+struct FakeContact {
+    const char *name;
+    const char *roleLabel;
+    const char *preview;
+    std::span<const FakeMessage> messages;
+};
+
+namespace content_en {
+std::span<const FakeContact> fakeContacts();
+}
+
+inline std::span<const FakeContact> fakeContactsFor(std::string_view languageCode)
+{
+    static constexpr LocaleEntry<std::span<const FakeContact> (*)()> byLocale[] = {
+        {"en", &content_en::fakeContacts},
+    };
+    return pickLocale(byLocale, languageCode)();
+}
+
+} // namespace lumivra

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "features/shared/content/LocaleTable.h"
+
+#include <array>
+#include <string_view>
+
+namespace lumivra {
+
+// Texts of the "What is XP?" dialog.
+struct XpInfoContent {
+    const char *title;
+    const char *whatIsIt;
+    const char *howHeading;
+    const char *howText;
+    const char *rulesHeading;
+    std::array<const char *, 5> rules;
+    const char *gotIt;
+};
+
+namespace content_en {
+const XpInfoContent &xpInfo();
+}
+
+inline const XpInfoContent &xpInfoContentFor(std::string_view languageCode)
+{
+    static constexpr LocaleEntry<const XpInfoContent &(*)()> byLocale[] = {
+        {"en", &content_en::xpInfo},
+    };
+    return pickLocale(byLocale, languageCode)();
+}
+
+} // namespace lumivra

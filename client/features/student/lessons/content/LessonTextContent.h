@@ -1,0 +1,33 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace lumivra {
+
+// One card of a lesson's written version: a heading and one paragraph.
+struct LessonTextSection {
+    const char *heading;
+    const char *body;
+};
+
+// The written version of one strategy lesson, in reading order.
+struct LessonText {
+    std::string_view lessonId;
+    std::span<const LessonTextSection> sections;
+};
+
+using LessonTextTable = std::span<const LessonText>;
+
+// All written lessons of a language (English when the language has none).
+LessonTextTable lessonTextContentFor(std::string_view languageCode);
+
+// The sections of one lesson; empty for a lesson without a written version.
+std::span<const LessonTextSection> lessonTextSectionsFor(std::string_view lessonId,
+                                                         std::string_view languageCode);
+
+namespace content_en {
+LessonTextTable lessonTexts();
+}
+
+} // namespace lumivra

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "features/shared/content/LocaleTable.h"
+
+#include <span>
+#include <string_view>
+
+namespace lumivra {
+
+struct HowToReviseQuestion {
+    const char *question;
+    std::span<const char *const> options;
+    int correctIndex;
+    const char *explanation;
+};
+
+// Placeholders "{current}" and "{total}" in `questionLabel`.
+struct HowToReviseExerciseContent {
+    const char *title;
+    const char *exitLabel;
+    const char *questionLabel;
+    std::span<const HowToReviseQuestion> questions;
+    const char *correct;
+    const char *notQuite;
+    const char *exitText;
+    const char *exitSubtext;
+    const char *exitButton;
+};
+
+namespace content_en {
+const HowToReviseExerciseContent &howToReviseExercise();
+}
+
+inline const HowToReviseExerciseContent &howToReviseExerciseContentFor(std::string_view languageCode)
+{
+    static constexpr LocaleEntry<const HowToReviseExerciseContent &(*)()> byLocale[] = {
+        {"en", &content_en::howToReviseExercise},
+    };
+    return pickLocale(byLocale, languageCode)();
+}
+
+} // namespace lumivra

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "features/shared/content/LocaleTable.h"
+
+#include <span>
+#include <string_view>
+
+namespace lumivra {
+
+// One question of the virtual-reading exercise with its sample visualization.
+struct QContent {
+    const char *question;
+    const char *exampleAnswer;
+};
+
+struct VirtualReadingContent {
+    const char *title;
+    const char *passageLabel;
+    const char *questionWord;
+    const char *ofWord;
+    const char *intro;
+    const char *passage;
+    const char *answerHint;
+    const char *showExample;
+    std::span<const QContent> questions;
+};
+
+namespace content_en {
+const VirtualReadingContent &virtualReading();
+}
+
+inline const VirtualReadingContent &virtualReadingContentFor(std::string_view languageCode)
+{
+    static constexpr LocaleEntry<const VirtualReadingContent &(*)()> byLocale[] = {
+        {"en", &content_en::virtualReading},
+    };
+    return pickLocale(byLocale, languageCode)();
+}
+
+} // namespace lumivra

@@ -1,0 +1,29 @@
+#include "auth/AuthRoutes.h"
+
+#include "app/ServerApp.h"
+#include "auth/AuthService.h"
+#include "auth/RecoveryService.h"
+
+#include <memory>
+
+namespace lumivra {
+
+void registerAuthRoutes(ServerApp &app)
+{
+    // Owned by the routes, which live as long as the router.
+    auto auth = std::make_shared<auth::AuthService>(app);
+    auto recovery = std::make_shared<auth::RecoveryService>(app);
+    http::Router &router = app.router();
+    router.exact("POST", QStringLiteral("/auth/v1/signup"), [auth](http::HttpRequest r) { return auth->signUp(std::move(r)); });
+    router.exact("POST", QStringLiteral("/auth/v1/token"), [auth](http::HttpRequest r) { return auth->token(std::move(r)); });
+    router.exact("POST", QStringLiteral("/auth/v1/logout"), [auth](http::HttpRequest r) { return auth->logout(std::move(r)); });
+    router.exact("GET", QStringLiteral("/auth/v1/user"), [auth](http::HttpRequest r) { return auth->user(std::move(r)); });
+    router.exact("PUT", QStringLiteral("/auth/v1/user"), [auth](http::HttpRequest r) { return auth->updateUser(std::move(r)); });
+    router.exact("POST", QStringLiteral("/auth/v1/recover"),
+                 [recovery](http::HttpRequest r) { return recovery->recover(std::move(r)); });
+    const QString resetPath(auth::RecoveryService::kResetPath);
+    router.exact("GET", resetPath, [recovery](http::HttpRequest r) { return recovery->resetPage(std::move(r)); });
+    router.exact("POST", resetPath, [recovery](http::HttpRequest r) { return recovery->resetSubmit(std::move(r)); });
+}
+
+} // namespace lumivra

@@ -1,0 +1,35 @@
+#include "auth/RateLimiter.h"
+
+namespace lumivra::auth {
+
+namespace {
+constexpr qsizetype kPruneAbove = 10000;
+}
+
+bool RateLimiter::allow(const QString &key, qint64 nowMs)
+{
+    if (m_limit <= 0) {
+        return true;
+    }
+    if (m_windows.size() > kPruneAbove) {
+        prune(nowMs);
+    }
+    Window &window = m_windows[key];
+    if (nowMs - window.startMs >= m_windowMs) {
+        window = Window{nowMs, 0};
+    }
+    if (window.count >= m_limit) {
+        return false;
+    }
+    ++window.count;
+    return true;
+}
+
+void RateLimiter::prune(qint64 nowMs)
+{
+    for (auto it = m_windows.begin(); it != m_windows.end();) {
+        it = nowMs - it->startMs >= m_windowMs ? m_windows.erase(it) : std::next(it);
+    }
+}
+
+} // namespace lumivra::auth

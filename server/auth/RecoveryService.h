@@ -1,0 +1,36 @@
+#pragma once
+
+#include "auth/RateLimiter.h"
+#include "http/HttpRequest.h"
+#include "http/HttpResponse.h"
+
+#include <qcoro/qcorotask.h>
+
+namespace lumivra {
+class ServerApp;
+}
+
+namespace lumivra::auth {
+
+// Password recovery: POST /auth/v1/recover {"email"} answers 200 {} whether or
+// not the account exists and, for a known account, e-mails a one-time link
+// (valid one hour) to GET /auth/v1/reset-password?token=..., a small page whose
+// form POSTs the new password back to the same path.
+class RecoveryService final {
+public:
+    explicit RecoveryService(ServerApp &app);
+
+    QCoro::Task<http::HttpResponse> recover(http::HttpRequest request);
+    QCoro::Task<http::HttpResponse> resetPage(http::HttpRequest request);
+    QCoro::Task<http::HttpResponse> resetSubmit(http::HttpRequest request);
+
+    static constexpr int kLinkLifetimeSeconds = 3600;
+    static constexpr QLatin1StringView kResetPath{"/auth/v1/reset-password"};
+
+private:
+    ServerApp &m_app;
+    RateLimiter m_recoveries;
+    RateLimiter m_resets;
+};
+
+} // namespace lumivra::auth

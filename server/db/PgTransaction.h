@@ -1,0 +1,54 @@
+#pragma once
+
+#include "db/PgPool.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+namespace lumivra::db {
+
+struct TransactionOptions {
+    // Database role for the transaction ("anon", "authenticated", "service_role");
+    // empty keeps the server's own login role.
+    QString role;
+    // Made visible as request.jwt.claims (auth.uid(), auth.role(), auth.jwt()).
+    QJsonObject claims;
+    bool readOnly = false;
+    int statementTimeoutMs = 0; // 0 = server default
+};
+
+// One transaction on a pooled connection. Commit explicitly; a transaction
+// dropped without commit or rollback rolls back because its connection is
+// closed instead of returned (see PgLease).
+//
+//   auto tx = co_await db::PgTransaction::begin(pool, {.role = "service_role", .claims = caller.claims});
+//   co_await tx.exec("insert ...", db::params(a, b));
+//   co_await tx.commit();
+class PgTransaction final {
+public:
+    // Throws DbError; std::invalid_argument for a role outside the three above.
+    static QCoro::Task<PgTransaction> begin(PgPool &pool, TransactionOptions options = {});
+
+    PgTransaction() = default;
+    PgTransaction(PgTransaction &&) noexcept = default;
+    PgTransaction &operator=(PgTransaction &&) noexcept = default;
+    PgTransaction(const PgTransaction &) = delete;
+    PgTransaction &operator=(const PgTransaction &) = delete;
+
+    QCoro::Task<PgResult> exec(QByteArray sql, PgParams params = {});
+    QCoro::Task<void> commit();
+    QCoro::Task<void> rollback();
+
+    [[nodiscard]] PgConnection &connection() const { return *m_lease; }
+    [[nodiscard]] bool isOpen() const { return m_open; }
+
+private:
+    explicit PgTransaction(PgLease lease) : m_lease(std::move(lease)), m_open(true) {}
+
+    PgLease m_lease;
+    bool m_open = false;
+};
+
+} // namespace lumivra::db

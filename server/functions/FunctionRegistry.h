@@ -1,0 +1,72 @@
+#pragma once
+
+// Server functions under /functions/v1/<name>.
+//
+// Register a handler (usually from a register...(ServerApp &) function called
+// in ServerApp::registerRoutes):
+//
+//   app.functions().add(QStringLiteral("resolve-code"),
+//       [](functions::FunctionContext ctx) -> QCoro::Task<functions::FunctionResult> {
+//           auto tx = co_await ctx.serviceTransaction();      // service_role, auth.uid() = caller
+//           auto rows = co_await tx.exec("select ...", db::params(ctx.object().value("code").toString()));
+//           co_await tx.commit();
+//           co_return functions::FunctionResult::ok(QJsonObject{{"id", ...}});
+//       });                                                   // signed-in callers only (default)
+//   app.functions().add(name, handler, {.allowAnonymous = true});
+//
+// Wire contract (what the client relies on):
+//   - the bearer token (or "apikey") is verified first: missing, bad, expired or
+//     alg-other-than-HS256 → 401 {"error": "..."};
+//   - unknown name → 404 {"error": "Function not found"};
+//   - a handler that needs a signed-in user, called with the anon key → 401 {"error": "Sign in required"};
+//   - a body that is not JSON → 400 {"error": "Invalid JSON body"};
+//   - the handler's FunctionResult as it is (200 = success), or for exceptions
+//     escaping it: FunctionError → its status + {"error": message};
+//     auth::AuthError → its status + {"error": message};
+//     db::DbError with SQLSTATE P0001 (a RAISE EXCEPTION) → 400 {"error": message};
+//     anything else → 500 {"error": "Internal server error"} (details are not sent).
+
+#include "functions/FunctionContext.h"
+#include "functions/FunctionResult.h"
+#include "http/HttpResponse.h"
+
+#include <QHash>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+
+namespace lumivra::functions {
+
+using FunctionHandler = std::function<QCoro::Task<FunctionResult>(FunctionContext)>;
+
+struct FunctionOptions {
+    // Callers holding only the anon key may call it (e.g. "record-first-open").
+    bool allowAnonymous = false;
+};
+
+class FunctionRegistry final {
+public:
+    explicit FunctionRegistry(ServerApp &app) : m_app(app) {}
+
+    // Registers (or replaces) the handler of `name`.
+    void add(const QString &name, FunctionHandler handler, FunctionOptions options = {});
+    [[nodiscard]] bool contains(const QString &name) const { return m_functions.contains(name); }
+
+    // Serves one request below /functions/v1/.
+    QCoro::Task<http::HttpResponse> handle(http::HttpRequest request);
+
+    static constexpr QLatin1StringView kPathPrefix{"/functions/v1/"};
+
+private:
+    struct Entry {
+        FunctionHandler handler;
+        FunctionOptions options;
+    };
+
+    ServerApp &m_app;
+    QHash<QString, Entry> m_functions;
+};
+
+} // namespace lumivra::functions
