@@ -81,9 +81,9 @@ public:
     {
         QPainter painter(&target);
         painter.setClipRegion(area);
-        for (const QRect &rect : area) {
-            painter.drawPixmap(rect, m_background, rect);
-        }
+        // As the background widget does: one copy of the bounding rectangle, clipped to the area.
+        const QRect bounds = area.boundingRect();
+        painter.drawPixmap(bounds, m_background, bounds);
         m_holiday.paint(painter, windowSize, 1, t);
         m_seasonal.paint(painter, windowSize, t);
     }
