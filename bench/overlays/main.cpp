@@ -1,5 +1,10 @@
 // Paint cost of the decoration layers per frame, and screenshots of every pack and holiday.
+#include "core/theme/DeviceLocation.h"
 #include "core/theme/HolidayDef.h"
+#include "core/theme/HolidayPackNotifier.h"
+#include "core/theme/ThemePackNotifier.h"
+#include "core/theme/ThemePreferences.h"
+#include "core/widgets/theme/ThemePicker.h"
 #include "core/theme/ThemePackStyle.h"
 #include "core/theme/VeyTheme.h"
 #include "core/widgets/overlays/AppLayers.h"
@@ -13,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTest>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -180,6 +186,21 @@ int writeShots(const QString &dir)
     layers.show();
     for (ThemePack pack : allThemePacks) {
         shoot(QStringLiteral("pack_%1.png").arg(themePackName(pack)), pack, std::nullopt, 41.3);
+    }
+    // The picker over the winter pack, with Halloween pinned.
+    {
+        MemoryThemePreferences preferences;
+        DeviceLocationNotifier location;
+        ThemePackNotifier themes(preferences, location, {});
+        HolidayPackNotifier holidays(preferences, location);
+        themes.setOverride(ThemePack::winter);
+        holidays.setManual(HolidayPack::halloween);
+        layers.resize(800, 1000);
+        shoot(QStringLiteral("picker_background.png"), ThemePack::winter, std::nullopt, 3);
+        widgets::showThemePicker(layers.screen(), themes, holidays, QStringLiteral("en"));
+        QTest::qWait(600);
+        layers.grab().save(QDir(dir).filePath(QStringLiteral("theme_picker.png")));
+        layers.resize(windowSize);
     }
     for (HolidayPack holiday : allHolidayPacks) {
         shoot(QStringLiteral("holiday_%1.png").arg(holidayDef(holiday).key), ThemePack::defaultPack, holiday, 12.4);

@@ -41,6 +41,8 @@ ThemePicker::ThemePicker(ThemePackNotifier &themes, HolidayPackNotifier &holiday
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("ThemePicker"));
+    // The sheet's scroll area fills its content's background: make that the sheet's white.
+    setBackgroundRole(QPalette::Base);
     const ThemePackContent &packText = themePackContentFor(languageCode);
     const HolidayContent &holidayText = holidayContentFor(languageCode);
     const qreal ratio = devicePixelRatioF();
