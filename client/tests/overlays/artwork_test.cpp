@@ -27,6 +27,8 @@ TEST(Artwork, RasterAssetsShipInTheResourceWithTheirShapes)
         {":/assets/images/lessons/virtual_reading.png", 1.1},
         {":/assets/images/lessons/how_to_revise.png", 1.1},
         {":/assets/images/lessons/how_to_learn_anything.png", 1.1},
+        {":/assets/images/lessons/nilocoaching.jpg", 800.0 / 450},
+        {":/assets/images/lessons/assessment_card.png", 1.0},
     };
     for (const Case &c : cases) {
         const QString path = QString::fromLatin1(c.path);
