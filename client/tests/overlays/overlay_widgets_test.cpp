@@ -1,5 +1,6 @@
 #include "core/theme/HolidayDef.h"
 #include "core/theme/MotionPreference.h"
+#include "core/widgets/overlays/AppBackground.h"
 #include "core/widgets/overlays/AppLayers.h"
 #include "core/widgets/overlays/HolidayArt.h"
 #include "core/widgets/overlays/HolidayBackdrop.h"
@@ -52,7 +53,7 @@ TEST(Overlays, LayersStackInOrderAndFollowTheHoliday)
     Window window;
     const QObjectList &children = window.layers.children();
     const auto position = [&](QObject *child) { return children.indexOf(child); };
-    EXPECT_LT(position(window.layers.backdrop()), position(window.layers.holidayOverlay()));
+    EXPECT_LT(position(window.layers.background()), position(window.layers.holidayOverlay()));
     EXPECT_LT(position(window.layers.holidayOverlay()), position(window.button));
     EXPECT_LT(position(window.button), position(window.layers.seasonalOverlay()));
     EXPECT_TRUE(window.layers.holidayOverlay()->isVisible());

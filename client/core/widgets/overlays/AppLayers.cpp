@@ -1,23 +1,30 @@
 #include "core/widgets/overlays/AppLayers.h"
 
-#include "core/widgets/overlays/HolidayBackdrop.h"
+#include "core/widgets/overlays/AppBackground.h"
 #include "core/widgets/overlays/HolidayOverlay.h"
-#include "core/widgets/overlays/PackGradientBackground.h"
 #include "core/widgets/overlays/SeasonalOverlay.h"
 
 namespace lumivra {
 
 AppLayers::AppLayers(QWidget *parent)
     : QWidget(parent),
-      m_gradient(new PackGradientBackground(this)),
-      m_backdrop(new HolidayBackdrop(this)),
+      m_background(new AppBackground(this)),
       m_holidayOverlay(new HolidayOverlay(this)),
       m_seasonalOverlay(new SeasonalOverlay(this))
 {
     setObjectName(QStringLiteral("AppLayers"));
-    m_backdrop->hide();
     m_holidayOverlay->hide();
     restack();
+}
+
+PackGradientBackground *AppLayers::gradient() const
+{
+    return m_background->gradient();
+}
+
+HolidayBackdrop *AppLayers::backdrop() const
+{
+    return m_background->backdrop();
 }
 
 void AppLayers::setScreen(QWidget *screen)
@@ -41,24 +48,22 @@ void AppLayers::setScreen(QWidget *screen)
 
 void AppLayers::setPack(ThemePack pack)
 {
-    m_gradient->setPack(pack);
+    m_background->setPack(pack);
     m_seasonalOverlay->setPack(pack);
 }
 
 void AppLayers::setHoliday(std::optional<HolidayPack> holiday)
 {
-    m_backdrop->setHoliday(holiday);
+    m_background->setHoliday(holiday);
     m_holidayOverlay->setHoliday(holiday);
-    m_backdrop->setVisible(holiday.has_value());
     m_holidayOverlay->setVisible(holiday.has_value());
-    m_gradient->setVisible(!holiday.has_value());
 }
 
 void AppLayers::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    for (QWidget *layer : {static_cast<QWidget *>(m_gradient), static_cast<QWidget *>(m_backdrop),
-                           static_cast<QWidget *>(m_holidayOverlay), static_cast<QWidget *>(m_seasonalOverlay)}) {
+    for (QWidget *layer : {static_cast<QWidget *>(m_background), static_cast<QWidget *>(m_holidayOverlay),
+                           static_cast<QWidget *>(m_seasonalOverlay)}) {
         layer->setGeometry(rect());
     }
     if (m_screen) {
@@ -68,8 +73,8 @@ void AppLayers::resizeEvent(QResizeEvent *event)
 
 void AppLayers::restack()
 {
-    m_gradient->lower();
-    m_backdrop->stackUnder(m_holidayOverlay);
+    m_background->lower();
+    m_holidayOverlay->stackUnder(m_seasonalOverlay);
     if (m_screen) {
         m_screen->raise();
     }

@@ -10,14 +10,15 @@
 
 namespace lumivra {
 
+class AppBackground;
 class HolidayBackdrop;
 class HolidayOverlay;
 class PackGradientBackground;
 class SeasonalOverlay;
 
-// The full-window stack around the routed screen, bottom to top: the pack's gradient or the
-// holiday backdrop, the holiday overlay (only while a holiday is active), the screen, and the
-// seasonal overlay, which never takes pointer input.
+// The full-window stack around a screen, bottom to top: the pack's gradient or the holiday
+// backdrop, the holiday overlay (only while a holiday is active), the screen, and the seasonal
+// overlay, which never takes pointer input.
 class AppLayers final : public QWidget {
     Q_OBJECT
 public:
@@ -28,8 +29,9 @@ public:
     void setPack(ThemePack pack);
     void setHoliday(std::optional<HolidayPack> holiday);
 
-    PackGradientBackground *gradient() const { return m_gradient; }
-    HolidayBackdrop *backdrop() const { return m_backdrop; }
+    AppBackground *background() const { return m_background; }
+    PackGradientBackground *gradient() const;
+    HolidayBackdrop *backdrop() const;
     HolidayOverlay *holidayOverlay() const { return m_holidayOverlay; }
     SeasonalOverlay *seasonalOverlay() const { return m_seasonalOverlay; }
 
@@ -39,8 +41,7 @@ protected:
 private:
     void restack();
 
-    PackGradientBackground *m_gradient;
-    HolidayBackdrop *m_backdrop;
+    AppBackground *m_background;
     HolidayOverlay *m_holidayOverlay;
     QPointer<QWidget> m_screen;
     SeasonalOverlay *m_seasonalOverlay;
