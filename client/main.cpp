@@ -1,3 +1,4 @@
+#include "app/ThemeLayers.h"
 #include "app/VeyApp.h"
 #include "core/analytics/FirstOpenReport.h"
 #include "core/supabase/BootstrapSupabase.h"
@@ -34,6 +35,7 @@ int main(int argc, char **argv)
 
     // 6. The root.
     lumivra::VeyApp root;
+    lumivra::installThemeLayers(root);
     root.show();
     return QApplication::exec();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/state/Notifier.h"
+
 #include <QObject>
 #include <QString>
 
@@ -14,16 +16,13 @@ struct DeviceLocation {
     bool operator==(const DeviceLocation &) const = default;
 };
 
-class DeviceLocationNotifier final : public QObject {
+class DeviceLocationNotifier final : public Notifier {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    using Notifier::Notifier;
 
     const DeviceLocation &value() const { return m_value; }
     void set(std::optional<QString> countryCode, std::optional<QString> regionCode);
-
-signals:
-    void changed();
 
 private:
     DeviceLocation m_value;

@@ -14,7 +14,7 @@ const QString offValue = QStringLiteral("none");
 
 HolidayPackNotifier::HolidayPackNotifier(ThemePreferences &preferences, DeviceLocationNotifier &location,
                                          Clock clock, QObject *parent)
-    : QObject(parent),
+    : Notifier(parent),
       m_preferences(preferences),
       m_location(location),
       m_clock(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); }))

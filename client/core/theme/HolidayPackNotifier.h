@@ -3,6 +3,8 @@
 #include "core/theme/HolidayPack.h"
 
 #include <QDateTime>
+#include "core/state/Notifier.h"
+
 #include <QObject>
 
 #include <functional>
@@ -15,7 +17,7 @@ class ThemePreferences;
 
 // Holds the holiday to show (or none): picked by the calendar and the device location in auto
 // mode, never in off mode, or the one the user pinned.
-class HolidayPackNotifier final : public QObject {
+class HolidayPackNotifier final : public Notifier {
     Q_OBJECT
 public:
     using Clock = std::function<QDateTime()>;
@@ -33,9 +35,6 @@ public:
     void setAuto();
     void setOff();
     void setManual(HolidayPack holiday);
-
-signals:
-    void changed();
 
 private:
     void recompute(bool announce);

@@ -5,6 +5,7 @@
 #include "core/theme/ThemePreferences.h"
 
 #include <QJsonValue>
+#include <QPointer>
 
 namespace lumivra {
 
@@ -23,7 +24,7 @@ std::optional<QString> nonEmptyText(const QJsonObject &answer, const QString &ke
 
 ThemePackNotifier::ThemePackNotifier(ThemePreferences &preferences, DeviceLocationNotifier &location,
                                      HemisphereSource source, Clock clock, QObject *parent)
-    : QObject(parent),
+    : Notifier(parent),
       m_preferences(preferences),
       m_location(location),
       m_source(std::move(source)),
@@ -68,13 +69,15 @@ QCoro::Task<> ThemePackNotifier::resolveHemisphere()
     if (!m_source) {
         co_return;
     }
+    // The holder may be gone when the answer arrives (tests reset the holders).
+    QPointer<ThemePackNotifier> self(this);
     std::optional<QJsonObject> answer;
     try {
         answer = co_await m_source();
     } catch (...) {
         answer.reset();
     }
-    if (!answer) {
+    if (!self || !answer) {
         co_return;
     }
     const auto hemisphere = nonEmptyText(*answer, QStringLiteral("hemisphere"));

@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 #include <QJsonObject>
+#include "core/state/Notifier.h"
+
 #include <QObject>
 
 #include <qcoro/qcorotask.h>
@@ -19,7 +21,7 @@ class ThemePreferences;
 // Holds the current theme pack: the pinned one, else the season of today's month in the user's
 // hemisphere. The hemisphere (with country and region) comes from the backend and is cached on
 // the device for 30 days.
-class ThemePackNotifier final : public QObject {
+class ThemePackNotifier final : public Notifier {
     Q_OBJECT
 public:
     // Calls the "resolve-hemisphere" function: its JSON answer, or none when the call failed.
@@ -46,9 +48,6 @@ public:
     void setOverride(std::optional<ThemePack> pack);
 
     QCoro::Task<> resolveHemisphere();
-
-signals:
-    void changed();
 
 private:
     void recompute(bool announce = false);
