@@ -37,6 +37,17 @@ TEST(Artwork, RasterAssetsShipInTheResourceWithTheirShapes)
         EXPECT_NEAR(double(image.width()) / image.height(), c.aspect, 0.01) << c.path;
         EXPECT_LT(QFileInfo(path).size(), 200 * 1024) << c.path;
     }
+    const QStringList words{"apple", "ball", "cat", "dog", "fish", "goat", "hat", "igloo", "jellyfish", "kite",
+                            "lion", "monkey", "octopus", "pig", "queen", "rabbit", "sun", "turtle", "umbrella", "van",
+                            "watermelon", "xray", "yoyo", "zebra"};
+    for (const QString &word : words) {
+        EXPECT_FALSE(QImage(QStringLiteral(":/assets/images/phonics/%1.png").arg(word)).isNull()) << word.toStdString();
+    }
+    const QStringList tests{"beliefs", "homework", "learning_styles", "listening", "memory", "parents_expectations",
+                            "reading", "revision", "spelling", "teachers_expectations", "understanding"};
+    for (const QString &test : tests) {
+        EXPECT_FALSE(QImage(QStringLiteral(":/assets/images/diagnostic/%1.png").arg(test)).isNull()) << test.toStdString();
+    }
     // The logo is a white mark on a transparent ground.
     const QImage logo(QStringLiteral(":/assets/images/branding/vey_logo.png"));
     EXPECT_TRUE(logo.hasAlphaChannel());
