@@ -1,11 +1,13 @@
 #include "core/widgets/theme/ThemePicker.h"
 
+#include "core/i18n/LocaleNotifier.h"
 #include "core/theme/HolidayContent.h"
 #include "core/theme/HolidayDef.h"
 #include "core/theme/HolidayPackNotifier.h"
 #include "core/theme/ThemePackContent.h"
 #include "core/theme/ThemePackNotifier.h"
 #include "core/theme/ThemePackStyle.h"
+#include "core/theme/ThemeProviders.h"
 #include "core/theme/VeyTheme.h"
 #include "core/widgets/kit/BottomSheet.h"
 #include "core/widgets/theme/ThemePickerRow.h"
@@ -113,6 +115,11 @@ void showThemePicker(QWidget *anyWidget, ThemePackNotifier &themes, HolidayPackN
     auto *picker = new ThemePicker(themes, holidays, languageCode);
     BottomSheet *sheet = BottomSheet::open(anyWidget, QString(), picker, true);
     QObject::connect(picker, &ThemePicker::chosen, sheet, &BottomSheet::dismiss);
+}
+
+void showThemePicker(QWidget *anyWidget)
+{
+    showThemePicker(anyWidget, themePackProvider(), holidayPackProvider(), localeProvider().languageCode());
 }
 
 } // namespace lumivra::widgets

@@ -34,5 +34,7 @@ private:
 // after a choice.
 void showThemePicker(QWidget *anyWidget, ThemePackNotifier &themes, HolidayPackNotifier &holidays,
                      const QString &languageCode);
+// The same over the app-wide holders in the current language (the settings screens' "Theme" row).
+void showThemePicker(QWidget *anyWidget);
 
 } // namespace lumivra::widgets
