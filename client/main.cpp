@@ -1,3 +1,4 @@
+#include "app/ThemeLayers.h"
 #include "app/VeyApp.h"
 #include "core/analytics/FirstOpenReport.h"
 #include "core/state/ProviderRegistry.h"
@@ -38,6 +39,7 @@ int main(int argc, char **argv)
     int status = 0;
     {
         lumivra::VeyApp root;
+        lumivra::installThemeLayers(root);
         root.show();
         status = QApplication::exec();
     }
