@@ -19,9 +19,9 @@ PortalHeaderChromeContent withBeliefs(PortalHeaderChromeContent chrome, const QS
 
 } // namespace
 
-const std::map<QString, PortalHeaderChromeContent> &portalHeaderChromeContent()
+const LocalizedMap<PortalHeaderChromeContent> &portalHeaderChromeContent()
 {
-    static const std::map<QString, PortalHeaderChromeContent> content{
+    static const LocalizedMap<PortalHeaderChromeContent> content{
         {QStringLiteral("en"), withBeliefs({"Hello,", "Your code:", "Settings", "PLAN", "XP", "REASONS", {}, {}}, "en")},
         {QStringLiteral("es"),
          withBeliefs({"Hola,", "Tu código:", "Ajustes", "PLAN", "XP", "RAZONES", {}, {}}, "es")},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/i18n/Localized.h"
+
 #include <QString>
 
 #include <map>
@@ -20,6 +22,6 @@ struct PortalHeaderChromeContent {
 };
 
 // Keyed by language code; "en" is always present.
-const std::map<QString, PortalHeaderChromeContent> &portalHeaderChromeContent();
+const LocalizedMap<PortalHeaderChromeContent> &portalHeaderChromeContent();
 
 } // namespace lumivra

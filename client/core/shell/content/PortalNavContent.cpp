@@ -2,9 +2,9 @@
 
 namespace lumivra {
 
-const std::map<QString, PortalNavContent> &portalNavContent()
+const LocalizedMap<PortalNavContent> &portalNavContent()
 {
-    static const std::map<QString, PortalNavContent> content{
+    static const LocalizedMap<PortalNavContent> content{
         {QStringLiteral("en"), {{"Home", "Class", "Homework", "Reward"}, {"Home", "Homework", "Add Vocab", "Reward XP"}}},
         {QStringLiteral("es"),
          {{"Inicio", "Clase", "Tareas", "Premiar"}, {"Inicio", "Tareas", "Añadir vocabulario", "Premiar con XP"}}},

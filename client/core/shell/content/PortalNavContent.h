@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/i18n/Localized.h"
+
 #include <QString>
 
 #include <array>
@@ -15,6 +17,6 @@ struct PortalNavContent {
 };
 
 // Keyed by language code; "en" is always present.
-const std::map<QString, PortalNavContent> &portalNavContent();
+const LocalizedMap<PortalNavContent> &portalNavContent();
 
 } // namespace lumivra

@@ -2,9 +2,9 @@
 
 namespace lumivra {
 
-const std::map<QString, StudentNavContent> &studentNavContent()
+const LocalizedMap<StudentNavContent> &studentNavContent()
 {
-    static const std::map<QString, StudentNavContent> content{
+    static const LocalizedMap<StudentNavContent> content{
         {QStringLiteral("en"),
          {{"Home", "Beliefs Journal", "Vocab Builder", "Homework Diary", "Revision Master", "Vey Game"},
           {"",

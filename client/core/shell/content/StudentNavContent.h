@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/i18n/Localized.h"
+
 #include <QString>
 
 #include <array>
@@ -14,6 +16,6 @@ struct StudentNavContent {
 };
 
 // Keyed by language code; "en" is always present.
-const std::map<QString, StudentNavContent> &studentNavContent();
+const LocalizedMap<StudentNavContent> &studentNavContent();
 
 } // namespace lumivra

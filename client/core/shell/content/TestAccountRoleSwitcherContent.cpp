@@ -2,9 +2,9 @@
 
 namespace lumivra {
 
-const std::map<QString, TestAccountRoleSwitcherContent> &testAccountRoleSwitcherContent()
+const LocalizedMap<TestAccountRoleSwitcherContent> &testAccountRoleSwitcherContent()
 {
-    static const std::map<QString, TestAccountRoleSwitcherContent> content{
+    static const LocalizedMap<TestAccountRoleSwitcherContent> content{
         {QStringLiteral("en"), {"Switch portal (test account)", "Switch portal", "Could not switch role: "}},
         {QStringLiteral("es"),
          {"Cambiar de portal (cuenta de prueba)", "Cambiar de portal", "No se pudo cambiar el rol: "}},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/i18n/Localized.h"
+
 #include <QString>
 
 #include <map>
@@ -14,6 +16,6 @@ struct TestAccountRoleSwitcherContent {
 };
 
 // Keyed by language code; "en" is always present.
-const std::map<QString, TestAccountRoleSwitcherContent> &testAccountRoleSwitcherContent();
+const LocalizedMap<TestAccountRoleSwitcherContent> &testAccountRoleSwitcherContent();
 
 } // namespace lumivra

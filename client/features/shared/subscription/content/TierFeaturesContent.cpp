@@ -92,9 +92,9 @@ TierFeaturesContent sesotho()
 
 } // namespace
 
-const std::map<QString, TierFeaturesContent> &tierFeaturesContent()
+const LocalizedMap<TierFeaturesContent> &tierFeaturesContent()
 {
-    static const std::map<QString, TierFeaturesContent> content{
+    static const LocalizedMap<TierFeaturesContent> content{
         {QStringLiteral("en"), english()},  {QStringLiteral("es"), spanish()}, {QStringLiteral("af"), afrikaans()},
         {QStringLiteral("zu"), zulu()},     {QStringLiteral("st"), sesotho()},
     };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/i18n/Localized.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +21,6 @@ struct TierFeaturesContent {
 };
 
 // Keyed by language code; "en" is always present.
-const std::map<QString, TierFeaturesContent> &tierFeaturesContent();
+const LocalizedMap<TierFeaturesContent> &tierFeaturesContent();
 
 } // namespace lumivra

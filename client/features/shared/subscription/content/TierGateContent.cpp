@@ -2,9 +2,9 @@
 
 namespace lumivra {
 
-const std::map<QString, TierGateContent> &tierGateContent()
+const LocalizedMap<TierGateContent> &tierGateContent()
 {
-    static const std::map<QString, TierGateContent> content{
+    static const LocalizedMap<TierGateContent> content{
         {QStringLiteral("en"),
          {QStringLiteral("{feature} needs {tier}"), QStringLiteral("You need {tier} tier or above to access {feature}."),
           QStringLiteral("Not now"), QStringLiteral("Upgrade plan")}},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/i18n/Localized.h"
+
 #include <QString>
 
 #include <map>
@@ -16,6 +18,6 @@ struct TierGateContent {
 };
 
 // Keyed by language code; "en" is always present.
-const std::map<QString, TierGateContent> &tierGateContent();
+const LocalizedMap<TierGateContent> &tierGateContent();
 
 } // namespace lumivra
