@@ -1,5 +1,7 @@
 #include "PortalShellFixture.h"
 
+#include "core/auth/AuthProviders.h"
+#include "core/router/RouterProvider.h"
 #include "features/shared/subscription/TierGate.h"
 
 #include <QLabel>
@@ -103,4 +105,19 @@ TEST_F(TierGate, UpgradeClosesFirstThenAsksForThePlans)
     other.findChild<QPushButton *>(QStringLiteral("TierGateNotNow"))->click();
     EXPECT_FALSE(other.isVisible());
     EXPECT_EQ(none.count(), 0);
+}
+
+TEST_F(TierGate, UpgradePlanOpensThePlansScreenOverTheCurrentOne)
+{
+    testRunActiveProvider().activate(); // a visitor: the redirect rules stand aside
+    AppRouter &router = routerProvider();
+    router.go(QStringLiteral("/student"));
+    ASSERT_TRUE(lumivra::testing::waitUntil([&] { return !router.isNavigating(); }));
+    const auto before = router.pages().size();
+    QWidget screen;
+    ASSERT_FALSE(checkTierAccess(&screen, SubscriptionTier::Free, QString(), kDiary, SubscriptionTier::Platinum));
+    screen.findChild<TierGateDialog *>()->findChild<QPushButton *>(QStringLiteral("TierGateUpgrade"))->click();
+    ASSERT_TRUE(lumivra::testing::waitUntil(
+        [&] { return router.currentLocation() == QStringLiteral("/upgrade-plan") && !router.isNavigating(); }));
+    EXPECT_EQ(router.pages().size(), before + 1);
 }

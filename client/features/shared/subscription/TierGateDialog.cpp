@@ -30,8 +30,8 @@ TierGateDialog::TierGateDialog(const QString &languageCode, const QString &descr
     setObjectName(QStringLiteral("TierGateDialog"));
     const TierGateContent &content = localized(tierGateContent(), languageCode);
     const QString tierName = tierDisplayName(requiredTier);
-    setWindowTitle(fillPlaceholders(content.title, {{QStringLiteral("{feature}"), featureName},
-                                                    {QStringLiteral("{tier}"), tierName}}));
+    setWindowTitle(fillPlaceholders(content.title, {{QStringLiteral("feature"), featureName},
+                                                    {QStringLiteral("tier"), tierName}}));
     setMinimumWidth(360);
     setMaximumWidth(520);
     setStyleSheet(QStringLiteral("QDialog#TierGateDialog { background: white; border-radius: 16px; }"));
@@ -66,8 +66,8 @@ TierGateDialog::TierGateDialog(const QString &languageCode, const QString &descr
         layout->addSpacing(12);
     }
     // The tier goes in first so that a feature name holding "{tier}" stays as written.
-    auto *body = new QLabel(fillPlaceholders(content.body, {{QStringLiteral("{tier}"), tierName},
-                                                            {QStringLiteral("{feature}"), featureName}}),
+    auto *body = new QLabel(fillPlaceholders(content.body, {{QStringLiteral("tier"), tierName},
+                                                            {QStringLiteral("feature"), featureName}}),
                             this);
     body->setObjectName(QStringLiteral("TierGateBody"));
     body->setWordWrap(true);
