@@ -41,16 +41,18 @@ void StudentNavBar::paintEvent(QPaintEvent *)
     const QSizeF bar = size();
     QColor glow(kBrandColor);
     glow.setAlphaF(0.55);
-    paintNavGlow(painter, shell::glowRect(m_current, bar), glow);
     const QPixmap image = studentNavBarImage();
     if (!image.isNull()) {
+        paintNavGlow(painter, shell::glowRect(m_current, bar), glow);
         painter.drawPixmap(QRectF(QPointF(0, 0), bar), image, QRectF(image.rect()));
         return;
     }
-    // Without the artwork the bar still names its tabs.
+    // Without the artwork the bar still names its tabs, the glow drawn over its plain ground.
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 255, 235));
     painter.drawRoundedRect(QRectF(QPointF(0, 0), bar).adjusted(1, 1, -1, -1), 24, 24);
+    glow.setAlphaF(0.25);
+    paintNavGlow(painter, shell::glowRect(m_current, bar), glow, 8, 0);
     painter.setPen(QColor(0xFF0C4A6E));
     for (int tab = 0; tab < shell::kStudentTabCount; ++tab) {
         painter.drawText(tapRect(tab).adjusted(4, 0, -4, 0), Qt::AlignCenter | Qt::TextWordWrap, m_labels.value(tab));

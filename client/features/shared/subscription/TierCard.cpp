@@ -35,9 +35,8 @@ QLabel *textLabel(const QString &text, const QColor &color, int pixelSize, int w
     font.setPixelSize(pixelSize);
     font.setWeight(static_cast<QFont::Weight>(weight));
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    // A style sheet, not the palette: the application's sheet would otherwise paint over the gradient.
+    label->setStyleSheet(QStringLiteral("background: transparent; color: %1;").arg(color.name(QColor::HexArgb)));
     return label;
 }
 
@@ -86,6 +85,7 @@ TierCard::TierCard(Inputs inputs, QWidget *parent) : QWidget(parent), m_tier(inp
             check->setPixmap(widgets::materialPixmap(QStringLiteral("check_circle"), withAlpha(text, 0.85), 16,
                                             devicePixelRatioF()));
             check->setFixedSize(16, 18);
+            check->setStyleSheet(QStringLiteral("background: transparent;"));
             row->addWidget(check, 0, Qt::AlignTop);
             auto *line = textLabel(feature, text, 14, QFont::Normal, this);
             line->setObjectName(QStringLiteral("TierCardFeature"));
