@@ -3,6 +3,9 @@
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "core/shell/content/PortalHeaderChromeContent.h"
+#include "core/theme/HolidayPackNotifier.h"
+#include "core/theme/ThemePackNotifier.h"
+#include "core/theme/ThemeProviders.h"
 #include "core/widgets/kit/MaterialIcon.h"
 #include "core/widgets/portal/ActionTile.h"
 #include "core/widgets/portal/TestAccountRoleSwitcherButton.h"
@@ -88,7 +91,13 @@ PortalHeader::PortalHeader(const Profile &profile, std::function<void()> onSetti
     row->addWidget(settings, 0, Qt::AlignVCenter);
     row->addWidget(new TierChip(profile.tier, this), 0, Qt::AlignVCenter);
 
-    setBackdrop({});
+    // Follows the season's pack and the holiday while the header is shown.
+    const auto follow = [this] {
+        setBackdrop({holidayPackProvider().value().has_value(), themePackProvider().value() != ThemePack::defaultPack});
+    };
+    follow();
+    connect(&themePackProvider(), &ThemePackNotifier::changed, this, follow);
+    connect(&holidayPackProvider(), &HolidayPackNotifier::changed, this, follow);
 }
 
 void PortalHeader::setBackdrop(Backdrop backdrop)
