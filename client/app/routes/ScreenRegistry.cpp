@@ -3,6 +3,8 @@
 #include "app/routes/PlainShellView.h"
 #include "app/routes/PortalRouteBuilder.h"
 #include "core/widgets/ComingSoonScreen.h"
+#include "core/widgets/shell/PortalNavShell.h"
+#include "core/widgets/shell/StudentNavShell.h"
 
 #include <QHash>
 
@@ -163,7 +165,18 @@ QWidget *ScreenRegistry::buildHome(const Profile &profile, const RouteMatch &mat
 
 QWidget *ScreenRegistry::buildShell(ShellKind shell, AppRouter &router, QWidget *parent)
 {
-    // The portal shells with their own look replace this plain tab bar.
+    switch (shell) {
+    case ShellKind::Student:
+        return new widgets::StudentNavShell(router, &ScreenRegistry::buildScreen, {}, parent);
+    case ShellKind::Teacher:
+        return new widgets::PortalNavShell(shell, router, widgets::teacherDestinations(), &ScreenRegistry::buildScreen,
+                                           parent);
+    case ShellKind::Parent:
+        return new widgets::PortalNavShell(shell, router, widgets::parentDestinations(), &ScreenRegistry::buildScreen,
+                                           parent);
+    case ShellKind::None:
+        break;
+    }
     return new PlainShellView(shell, router, parent);
 }
 

@@ -3,6 +3,7 @@
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/content/ComingSoonContent.h"
 #include "core/router/RouterProvider.h"
+#include "core/widgets/kit/MaterialIcon.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,7 +37,7 @@ ComingSoonScreen::ComingSoonScreen(const QString &title, QWidget *parent) : QWid
 
     layout->addStretch(1);
     auto *icon = new QLabel(this);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(48, 48));
+    icon->setPixmap(widgets::materialPixmap(QStringLiteral("construction"), QColor(0xFF9E9E9E), 48, devicePixelRatioF()));
     icon->setAlignment(Qt::AlignCenter);
     layout->addWidget(icon);
     auto *text = new QLabel(title + QLatin1Char(' ') + localized(comingSoonContent(), language).isComingSoon, this);

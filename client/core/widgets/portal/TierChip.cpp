@@ -1,0 +1,34 @@
+#include "core/widgets/portal/TierChip.h"
+
+#include "core/widgets/portal/ActionTile.h"
+#include "features/shared/subscription/TierOption.h"
+
+namespace lumivra::widgets {
+
+TierChip::Colors TierChip::colorsFor(SubscriptionTier tier)
+{
+    if (tier == SubscriptionTier::Platinum) {
+        QColor wash(0xFFF8CE87);
+        wash.setAlphaF(0.30);
+        return {QColor(0xFF92610A), wash};
+    }
+    QColor wash(kBrandColor);
+    wash.setAlphaF(0.10);
+    return {QColor(0xFF0C4A6E), wash};
+}
+
+TierChip::TierChip(SubscriptionTier tier, QWidget *parent) : QLabel(tierDisplayName(tier), parent)
+{
+    setObjectName(QStringLiteral("TierChip"));
+    const Colors colors = colorsFor(tier);
+    QFont chipFont = font();
+    chipFont.setPointSize(12);
+    chipFont.setBold(true);
+    setFont(chipFont);
+    setAlignment(Qt::AlignCenter);
+    setStyleSheet(QStringLiteral("QLabel#TierChip { color: %1; background: %2; border-radius: 14px; "
+                                 "padding: 4px 12px; }")
+                      .arg(colors.text.name(QColor::HexArgb), colors.background.name(QColor::HexArgb)));
+}
+
+} // namespace lumivra::widgets

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/auth/SubscriptionTier.h"
+
+#include <QLabel>
+
+namespace lumivra::widgets {
+
+// A pill with the tier's English name: gold on a pale gold wash for platinum,
+// dark blue on a pale brand wash for every other tier.
+class TierChip final : public QLabel {
+    Q_OBJECT
+public:
+    explicit TierChip(SubscriptionTier tier, QWidget *parent = nullptr);
+
+    struct Colors {
+        QColor text;
+        QColor background;
+    };
+    static Colors colorsFor(SubscriptionTier tier);
+};
+
+} // namespace lumivra::widgets

@@ -1,0 +1,41 @@
+#include "features/shared/subscription/TierOption.h"
+
+#include <cmath>
+
+namespace lumivra {
+
+const QList<TierOption> &studentTierOptions()
+{
+    static const QList<TierOption> options{
+        {QStringLiteral("bronze"), SubscriptionTier::Bronze, 1, 10},
+        {QStringLiteral("silver"), SubscriptionTier::Silver, 3, 30},
+        {QStringLiteral("gold"), SubscriptionTier::Gold, 6, 60},
+        {QStringLiteral("platinum"), SubscriptionTier::Platinum, 13, 130},
+    };
+    return options;
+}
+
+QString tierPriceLabel(const TierOption &option, const QString &interval)
+{
+    const double price = interval == QLatin1String("year") ? option.yearlyPrice : option.monthlyPrice;
+    return QStringLiteral("$%1 / %2").arg(QString::number(std::round(price), 'f', 0), interval);
+}
+
+QString tierDisplayName(SubscriptionTier tier)
+{
+    switch (tier) {
+    case SubscriptionTier::Free:
+        return QStringLiteral("Free");
+    case SubscriptionTier::Bronze:
+        return QStringLiteral("Bronze");
+    case SubscriptionTier::Silver:
+        return QStringLiteral("Silver");
+    case SubscriptionTier::Gold:
+        return QStringLiteral("Gold");
+    case SubscriptionTier::Platinum:
+        return QStringLiteral("Platinum");
+    }
+    return QStringLiteral("Free");
+}
+
+} // namespace lumivra

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/auth/SubscriptionTier.h"
+
+#include <QList>
+#include <QString>
+
+namespace lumivra {
+
+// One purchasable tier: `key` is sent to checkout; prices are whole US dollars.
+struct TierOption {
+    QString key;
+    SubscriptionTier tier;
+    double monthlyPrice;
+    double yearlyPrice;
+};
+
+// Bronze, silver, gold and platinum, in that order (free is not sold). Every
+// role's paid tiers are priced from this list.
+const QList<TierOption> &studentTierOptions();
+
+// "$" + the price for `interval` ("month" or "year") without decimals + " / " + interval.
+QString tierPriceLabel(const TierOption &option, const QString &interval);
+
+// The tier's English name ("Free" ... "Platinum"), shown untranslated in every language.
+QString tierDisplayName(SubscriptionTier tier);
+
+} // namespace lumivra
