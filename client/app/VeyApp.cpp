@@ -1,23 +1,141 @@
 #include "app/VeyApp.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "app/RouterView.h"
+#include "core/i18n/LocaleNotifier.h"
+#include "core/i18n/SupportedLanguages.h"
+#include "core/router/RouterProvider.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLibraryInfo>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QStackedLayout>
+#include <QTranslator>
+
+#include <cstdio>
 
 namespace lumivra {
 
-VeyApp::VeyApp(QWidget *parent) : QWidget(parent)
+VeyApp::VeyApp(QWidget *parent) : QWidget(parent), m_layers(new QStackedLayout())
 {
     setWindowTitle(QStringLiteral("Lumivra"));
     setObjectName(QStringLiteral("VeyApp"));
     resize(1280, 800);
-    auto *layout = new QVBoxLayout(this);
-    auto *label = new QLabel(QStringLiteral("Lumivra"), this);
-    label->setAlignment(Qt::AlignCenter);
-    QFont font = label->font();
-    font.setPointSize(28);
-    font.setBold(true);
-    label->setFont(font);
-    layout->addWidget(label);
+    m_layers->setStackingMode(QStackedLayout::StackAll);
+    m_layers->setContentsMargins(0, 0, 0, 0);
+    setLayout(m_layers);
+
+    LocaleNotifier &locale = localeProvider();
+    m_routerView = new RouterView(routerProvider(), this);
+    m_layers->addWidget(m_routerView);
+    restack();
+    applyLanguage();
+    connect(&locale, &Notifier::changed, this, [this] {
+        applyLanguage();
+        rebuild();
+    });
+}
+
+VeyApp::~VeyApp()
+{
+    if (m_toolkitTexts) {
+        QCoreApplication::removeTranslator(m_toolkitTexts);
+    }
+}
+
+void VeyApp::applyLanguage()
+{
+    // The toolkit's own texts (dialog buttons, date pickers) follow the language
+    // where the toolkit has them, else stay English.
+    const QString language = toolkitLanguageFor(localeProvider().languageCode());
+    if (language == m_toolkitLanguage) {
+        return;
+    }
+    m_toolkitLanguage = language;
+    QLocale::setDefault(QLocale(language));
+    if (m_toolkitTexts) {
+        QCoreApplication::removeTranslator(m_toolkitTexts);
+        delete m_toolkitTexts;
+        m_toolkitTexts = nullptr;
+    }
+    if (language != QLatin1String("en")) {
+        auto *texts = new QTranslator(this);
+        if (texts->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(texts);
+            m_toolkitTexts = texts;
+        } else {
+            delete texts;
+        }
+    }
+}
+
+void VeyApp::rebuild()
+{
+    m_routerView->rebuildAll();
+    Q_EMIT rebuilt();
+}
+
+void VeyApp::watch(Notifier &holder) { connect(&holder, &Notifier::changed, this, &VeyApp::rebuild); }
+
+void VeyApp::replaceLayer(QPointer<QWidget> &slot, QWidget *layer, int /*index*/)
+{
+    if (slot) {
+        m_layers->removeWidget(slot);
+        slot->deleteLater();
+    }
+    slot = layer;
+    if (layer) {
+        layer->setParent(this);
+        m_layers->addWidget(layer);
+    }
+    restack();
+}
+
+void VeyApp::setBackgroundLayer(QWidget *layer) { replaceLayer(m_background, layer, 0); }
+
+void VeyApp::setHolidayOverlay(QWidget *layer) { replaceLayer(m_holidayOverlay, layer, 1); }
+
+void VeyApp::setSeasonalOverlay(QWidget *layer)
+{
+    if (layer) {
+        layer->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    replaceLayer(m_seasonalOverlay, layer, 3);
+}
+
+void VeyApp::restack()
+{
+    // Raise in order so the stacking is background, holiday, screen, seasonal.
+    for (QWidget *layer : {m_background.data(), m_holidayOverlay.data(), static_cast<QWidget *>(m_routerView),
+                           m_seasonalOverlay.data()}) {
+        if (layer) {
+            layer->show();
+            layer->raise();
+        }
+    }
+}
+
+void VeyApp::paintEvent(QPaintEvent *event)
+{
+    if (!m_background) {
+        // Until the theme supplies its background: the default pack's soft sky.
+        QPainter painter(this);
+        QLinearGradient gradient(0, 0, 0, height());
+        gradient.setColorAt(0, QColor(0xE0, 0xF2, 0xFE));
+        gradient.setColorAt(1, QColor(0xFF, 0xFF, 0xFF));
+        painter.fillRect(rect(), gradient);
+    }
+    QWidget::paintEvent(event);
+    if (!m_painted) {
+        m_painted = true;
+        if (qEnvironmentVariableIsSet("LUMIVRA_REPORT_FIRST_PAINT")) {
+            // Read by bench/startup.
+            std::printf("first-paint %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+            std::fflush(stdout);
+        }
+    }
 }
 
 } // namespace lumivra

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QUrl>
 
 namespace lumivra::config {
 
@@ -64,6 +65,15 @@ std::optional<ServerConfig> ServerConfig::fromEnvironment(const QProcessEnvironm
         }
     }
     config.smtpUrl = env.value(QStringLiteral("LUMIVRA_SMTP_URL"));
+    if (!config.smtpUrl.isEmpty()) {
+        const QUrl smtp(config.smtpUrl, QUrl::StrictMode);
+        const QString scheme = smtp.scheme().toLower();
+        if (!smtp.isValid() || smtp.host().isEmpty()
+            || (scheme != QLatin1String("smtp") && scheme != QLatin1String("smtps"))) {
+            *error = QStringLiteral("LUMIVRA_SMTP_URL must look like smtp://host:587 or smtps://host:465");
+            return std::nullopt;
+        }
+    }
     config.smtpUser = env.value(QStringLiteral("LUMIVRA_SMTP_USER"));
     config.smtpPassword = env.value(QStringLiteral("LUMIVRA_SMTP_PASSWORD")).toUtf8();
     config.mailFrom = env.value(QStringLiteral("LUMIVRA_MAIL_FROM"), config.mailFrom);

@@ -7,6 +7,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <utility>
+
 namespace lumivra::db {
 
 struct TransactionOptions {
@@ -32,8 +34,16 @@ public:
     static QCoro::Task<PgTransaction> begin(PgPool &pool, TransactionOptions options = {});
 
     PgTransaction() = default;
-    PgTransaction(PgTransaction &&) noexcept = default;
-    PgTransaction &operator=(PgTransaction &&) noexcept = default;
+    PgTransaction(PgTransaction &&other) noexcept
+        : m_lease(std::move(other.m_lease)), m_open(std::exchange(other.m_open, false))
+    {
+    }
+    PgTransaction &operator=(PgTransaction &&other) noexcept
+    {
+        m_lease = std::move(other.m_lease);
+        m_open = std::exchange(other.m_open, false);
+        return *this;
+    }
     PgTransaction(const PgTransaction &) = delete;
     PgTransaction &operator=(const PgTransaction &) = delete;
 

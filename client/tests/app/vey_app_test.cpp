@@ -1,14 +1,105 @@
+#include "app/RouterView.h"
 #include "app/VeyApp.h"
+#include "app/routes/PortalRouteBuilder.h"
+#include "core/auth/AuthProviders.h"
+#include "core/i18n/LocaleNotifier.h"
+#include "core/router/RouterProvider.h"
+#include "core/widgets/ComingSoonScreen.h"
+#include "support/ClientFixture.h"
+#include "support/FakeBackend.h"
 
+#include "CoroSync.h"
+
+#include <QLabel>
 #include <QTest>
 
-#include <gtest/gtest.h>
+using namespace lumivra;
+using namespace lumivra::testing;
 
-TEST(VeyApp, OpensAWindowTitledLumivra)
+namespace {
+
+class VeyAppTest : public ClientFixture {};
+
+TEST_F(VeyAppTest, OpensAWindowTitledLumivraOnTheLandingPage)
 {
-    lumivra::VeyApp root;
+    connectTo(unreachableUrl());
+    VeyApp root;
     root.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
     EXPECT_EQ(root.windowTitle(), QStringLiteral("Lumivra"));
+    ASSERT_TRUE(waitUntil([&] { return root.routerView()->topWidget() != nullptr; }));
+    EXPECT_EQ(routerProvider().currentLocation(), QStringLiteral("/"));
     EXPECT_FALSE(root.grab().isNull());
 }
+
+TEST_F(VeyAppTest, RebuildsScreensWhenTheLanguageChanges)
+{
+    connectTo(unreachableUrl());
+    testRunActiveProvider().activate(); // a signed-out visitor would be sent to "/"
+    VeyApp root;
+    root.show();
+    routerProvider().go(QStringLiteral("/coming-soon/Vey%20Game"));
+    ASSERT_TRUE(waitUntil([&] { return qobject_cast<ComingSoonScreen *>(root.routerView()->topWidget()) != nullptr; }));
+    auto text = [&] {
+        return root.routerView()->topWidget()->findChild<QLabel *>(QStringLiteral("comingSoonText"))->text();
+    };
+    EXPECT_EQ(text(), QStringLiteral("Vey Game is coming soon"));
+    runSync(localeProvider().setLocale(QStringLiteral("es")));
+    ASSERT_TRUE(waitUntil([&] { return text() == QStringLiteral("Vey Game llegará pronto"); }));
+    EXPECT_EQ(root.toolkitLanguage(), QStringLiteral("es"));
+    runSync(localeProvider().setLocale(QStringLiteral("st")));
+    EXPECT_EQ(root.toolkitLanguage(), QStringLiteral("en")) << "the toolkit has no Sesotho texts";
+}
+
+TEST_F(VeyAppTest, UnknownPathsShowTheRoutersErrorPage)
+{
+    connectTo(unreachableUrl());
+    testRunActiveProvider().activate();
+    VeyApp root;
+    routerProvider().go(QStringLiteral("/no/such/page"));
+    ASSERT_TRUE(waitUntil([&] {
+        return root.routerView()->topWidget() &&
+               root.routerView()->topWidget()->objectName() == QStringLiteral("RouterErrorPage");
+    }));
+}
+
+TEST_F(VeyAppTest, PortalHomeForATestRunNeedsNoBackend)
+{
+    connectTo(unreachableUrl());
+    VeyApp root;
+    routerProvider().go(QStringLiteral("/admin?testRun=true"));
+    ASSERT_TRUE(waitUntil([&] { return qobject_cast<PortalRouteBuilder *>(root.routerView()->topWidget()) != nullptr; }));
+    auto *portal = qobject_cast<PortalRouteBuilder *>(root.routerView()->topWidget());
+    EXPECT_EQ(portal->showing(), PortalRouteBuilder::Showing::Home);
+    EXPECT_EQ(portal->content()->property("profileId").toString(), QStringLiteral("test-run"));
+}
+
+TEST_F(VeyAppTest, PortalHomeShowsProgressThenTheProfileOrItsFailure)
+{
+    QByteArray row = R"([{"id":"user-1","role":"admin"}])";
+    FakeHttpServer server([&](const FakeRequest &request) {
+        if (request.path() == QLatin1String("/auth/v1/token")) {
+            return FakeResponse::json(200, sessionJson(QStringLiteral("user-1")));
+        }
+        return FakeResponse::json(200, row);
+    });
+    connectTo(server.url());
+    runSync(supabase().auth().signInWithPassword(QStringLiteral("a@b.c"), QStringLiteral("pw")));
+    VeyApp root;
+    routerProvider().go(QStringLiteral("/admin"));
+    ASSERT_TRUE(waitUntil([&] {
+        auto *portal = qobject_cast<PortalRouteBuilder *>(root.routerView()->topWidget());
+        return portal && portal->showing() == PortalRouteBuilder::Showing::Home;
+    }));
+    row = R"([{"id":"user-1","role":"Admin"}])";
+    currentProfileProvider().invalidate();
+    ASSERT_TRUE(waitUntil([&] {
+        auto *portal = qobject_cast<PortalRouteBuilder *>(root.routerView()->topWidget());
+        return portal && portal->showing() == PortalRouteBuilder::Showing::Failure;
+    }));
+    auto *portal = qobject_cast<PortalRouteBuilder *>(root.routerView()->topWidget());
+    EXPECT_EQ(qobject_cast<QLabel *>(portal->content())->text(),
+              QStringLiteral("Could not load your profile: Unknown role: Admin"));
+}
+
+} // namespace

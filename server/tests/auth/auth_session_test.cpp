@@ -247,13 +247,20 @@ TEST_F(AuthSessionTest, UserEndpointRefusesBadTokens)
     expectAuthError(client.get(QStringLiteral("/auth/v1/user"), QByteArray()), 401, QStringLiteral("no_authorization"));
 }
 
-TEST_F(AuthSessionTest, UnknownGrantAndBadBodiesAreRefusedReadably)
+TEST_F(AuthSessionTest, EveryFailureKeepsTheAuthErrorShape)
 {
     expectAuthError(client.post(QStringLiteral("/auth/v1/token?grant_type=magic"), QJsonObject()), 400,
                     QStringLiteral("unsupported_grant_type"));
     const auto reply = server.request("POST", QStringLiteral("/auth/v1/signup"), "{not json",
                                       {{"apikey", client.anonKey()}});
     expectAuthError(reply, 400, QStringLiteral("bad_json"));
+
+    // An unexpected database failure: generic text, no internals.
+    ASSERT_EQ(client.signUp(QStringLiteral("db@example.com"), QStringLiteral("secret1")).status, 200);
+    server.database().exec("alter function auth.verify_password(text, text) rename to verify_password_moved");
+    const auto failed = client.signIn(QStringLiteral("db@example.com"), QStringLiteral("secret1"));
+    expectAuthError(failed, 500, QStringLiteral("unexpected_failure"), QStringLiteral("Something went wrong. Please try again."));
+    EXPECT_FALSE(failed.body.contains("verify_password"));
 }
 
 } // namespace

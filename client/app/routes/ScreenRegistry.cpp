@@ -1,0 +1,170 @@
+#include "app/routes/ScreenRegistry.h"
+
+#include "app/routes/PlainShellView.h"
+#include "app/routes/PortalRouteBuilder.h"
+#include "core/widgets/ComingSoonScreen.h"
+
+#include <QHash>
+
+namespace lumivra {
+
+namespace {
+
+struct Entry {
+    QString placeholderTitle;      // shown by ComingSoonScreen until the screen exists
+    ScreenRegistry::ScreenFactory screen; // empty: placeholder
+    ScreenRegistry::HomeFactory home;     // portal homes only
+};
+
+// One entry per screen of the route table. Replace `{}` with the screen's
+// factory when it is built.
+const QHash<QString, Entry> &entries()
+{
+    static const QHash<QString, Entry> table{
+        {QStringLiteral("TestRunScreen"), {QStringLiteral("Welcome"), {}, {}}},
+        {QStringLiteral("LoginScreen"), {QStringLiteral("Sign in"), {}, {}}},
+        {QStringLiteral("SignupScreen"), {QStringLiteral("Sign up"), {}, {}}},
+        {QStringLiteral("ForgotPasswordScreen"), {QStringLiteral("Forgot password"), {}, {}}},
+        {QStringLiteral("ForcedPasswordResetScreen"), {QStringLiteral("Choose a new password"), {}, {}}},
+        {QStringLiteral("ComingSoonScreen"),
+         {QString(),
+          [](const RouteMatch &match, QWidget *parent) -> QWidget * {
+              return new ComingSoonScreen(match.param(QStringLiteral("title")), parent);
+          },
+          {}}},
+        {QStringLiteral("FaqsScreen"), {QStringLiteral("FAQs"), {}, {}}},
+        {QStringLiteral("DailyTipsScreen"), {QStringLiteral("Daily tips"), {}, {}}},
+        {QStringLiteral("SuggestionsBoxScreen"), {QStringLiteral("Suggestions box"), {}, {}}},
+        {QStringLiteral("CoachingScreen"), {QStringLiteral("Coaching"), {}, {}}},
+        {QStringLiteral("ChangePasswordScreen"), {QStringLiteral("Change password"), {}, {}}},
+        {QStringLiteral("TeacherSettingsScreen"), {QStringLiteral("Settings"), {}, {}}},
+        {QStringLiteral("ParentSettingsScreen"), {QStringLiteral("Settings"), {}, {}}},
+        {QStringLiteral("AgentSettingsScreen"), {QStringLiteral("Settings"), {}, {}}},
+        {QStringLiteral("SchoolSettingsScreen"), {QStringLiteral("Settings"), {}, {}}},
+        {QStringLiteral("StudentSettingsScreen"), {QStringLiteral("Settings"), {}, {}}},
+        {QStringLiteral("DeleteAccountScreen"), {QStringLiteral("Delete account"), {}, {}}},
+        {QStringLiteral("AdminEmailScreen.subscribers"), {QStringLiteral("Email subscribers"), {}, {}}},
+        {QStringLiteral("AdminSchoolEmailListScreen"), {QStringLiteral("Email schools"), {}, {}}},
+        {QStringLiteral("AdminEmailScreen"), {QStringLiteral("Email users"), {}, {}}},
+        {QStringLiteral("AdminManageAgentsScreen"), {QStringLiteral("Manage agents"), {}, {}}},
+        {QStringLiteral("AdminAnalyticsScreen"), {QStringLiteral("Download analytics"), {}, {}}},
+        {QStringLiteral("AdminCoachingPurchasesScreen"), {QStringLiteral("Coaching purchases"), {}, {}}},
+        {QStringLiteral("BecomeAgentScreen"), {QStringLiteral("Become an agent"), {}, {}}},
+        {QStringLiteral("AgentLeaderboardScreen"), {QStringLiteral("Leaderboard"), {}, {}}},
+        {QStringLiteral("AgentBankDetailsScreen"), {QStringLiteral("Manage account"), {}, {}}},
+        {QStringLiteral("CommissionLedgerScreen"), {QStringLiteral("Commission"), {}, {}}},
+        {QStringLiteral("DemoModeScreen"), {QStringLiteral("Demo mode"), {}, {}}},
+        {QStringLiteral("AgentContractScreen"), {QStringLiteral("Agent agreement"), {}, {}}},
+        {QStringLiteral("ExtraResourcesScreen"), {QStringLiteral("Marketing resources"), {}, {}}},
+        {QStringLiteral("BusinessCardScreen"), {QStringLiteral("Business card"), {}, {}}},
+        {QStringLiteral("PosterScreen"), {QStringLiteral("Poster"), {}, {}}},
+        {QStringLiteral("ManageMembersScreen"), {QStringLiteral("Members"), {}, {}}},
+        {QStringLiteral("SchoolAgencyScreen"), {QStringLiteral("Agency"), {}, {}}},
+        {QStringLiteral("SchoolBillingScreen"), {QStringLiteral("Seats and billing"), {}, {}}},
+        {QStringLiteral("NewslettersScreen"), {QStringLiteral("Newsletters"), {}, {}}},
+        {QStringLiteral("UpgradePlanScreen"), {QStringLiteral("Plans"), {}, {}}},
+        {QStringLiteral("PortalPreviewScreen"), {QStringLiteral("Portal preview"), {}, {}}},
+        {QStringLiteral("ClassDetailScreen"), {QStringLiteral("Class"), {}, {}}},
+        {QStringLiteral("GameProgressScreen.class"), {QStringLiteral("Game progress"), {}, {}}},
+        {QStringLiteral("AssignHomeworkScreen"), {QStringLiteral("Assign homework"), {}, {}}},
+        {QStringLiteral("HomeworkSubmissionsScreen"), {QStringLiteral("Homework"), {}, {}}},
+        {QStringLiteral("AddChildrenScreen"), {QStringLiteral("Add children"), {}, {}}},
+        {QStringLiteral("DeleteChildAccountScreen"), {QStringLiteral("Delete a child's account"), {}, {}}},
+        {QStringLiteral("ParentPlanScreen"), {QStringLiteral("Plans"), {}, {}}},
+        {QStringLiteral("IndividualChildPlanScreen"), {QStringLiteral("Child plan"), {}, {}}},
+        {QStringLiteral("FamilyPlanScreen"), {QStringLiteral("Family plan"), {}, {}}},
+        {QStringLiteral("ParentChildConversationsScreen"), {QStringLiteral("Child messages"), {}, {}}},
+        {QStringLiteral("GameProgressScreen.children"), {QStringLiteral("Game progress"), {}, {}}},
+        {QStringLiteral("ParentChildChatScreen"), {QStringLiteral("Conversation"), {}, {}}},
+        {QStringLiteral("ConversationsListScreen"), {QStringLiteral("Messages"), {}, {}}},
+        {QStringLiteral("ChatScreen"), {QStringLiteral("Chat"), {}, {}}},
+        {QStringLiteral("AiChatScreen.phonics_helper"), {QStringLiteral("Nilo Phonics Helper"), {}, {}}},
+        {QStringLiteral("PhonicsHubScreen"), {QStringLiteral("Phonics"), {}, {}}},
+        {QStringLiteral("PhonicsGamesMenuScreen"), {QStringLiteral("Phonics games"), {}, {}}},
+        {QStringLiteral("PhonicsMemoryMatchScreen"), {QStringLiteral("Memory Match"), {}, {}}},
+        {QStringLiteral("PhonicsWordSortScreen"), {QStringLiteral("Word Sort"), {}, {}}},
+        {QStringLiteral("PhonicsWordBuilderScreen"), {QStringLiteral("Word Builder"), {}, {}}},
+        {QStringLiteral("PhonicsCategoryScreen"), {QStringLiteral("Phonics"), {}, {}}},
+        {QStringLiteral("PhonicsVideoScreen"), {QStringLiteral("Phonics video"), {}, {}}},
+        {QStringLiteral("PhonicsExerciseScreen"), {QStringLiteral("Phonics exercise"), {}, {}}},
+        {QStringLiteral("ReadingHubScreen"), {QStringLiteral("Reading"), {}, {}}},
+        {QStringLiteral("ReadingVideoScreen"), {QStringLiteral("Reading lesson"), {}, {}}},
+        {QStringLiteral("ReadingExerciseScreen"), {QStringLiteral("Reading exercise"), {}, {}}},
+        {QStringLiteral("LessonPlayerScreen"), {QStringLiteral("Lesson"), {}, {}}},
+        {QStringLiteral("LessonExercise"), {QStringLiteral("Exercise"), {}, {}}},
+        {QStringLiteral("AssessmentMenuScreen"), {QStringLiteral("Self-assessments"), {}, {}}},
+        {QStringLiteral("AssessmentQuizScreen"), {QStringLiteral("Self-assessment"), {}, {}}},
+        {QStringLiteral("AddBeliefScreen"), {QStringLiteral("Add a belief"), {}, {}}},
+        {QStringLiteral("AiChatScreen.belief_builder"), {QStringLiteral("Nilo Belief Builder"), {}, {}}},
+        {QStringLiteral("BeliefDetailScreen"), {QStringLiteral("Belief"), {}, {}}},
+        {QStringLiteral("AddVocabWordScreen"), {QStringLiteral("Add a word"), {}, {}}},
+        {QStringLiteral("AiChatScreen.vocab_helper"), {QStringLiteral("Nilo Vocab Helper"), {}, {}}},
+        {QStringLiteral("VocabWordDetailScreen"), {QStringLiteral("Word"), {}, {}}},
+        {QStringLiteral("AiChatScreen.homework_helper"), {QStringLiteral("Nilo Homework Helper"), {}, {}}},
+        {QStringLiteral("AiChatScreen.content_helper"), {QStringLiteral("Nilo Subject Helper"), {}, {}}},
+        {QStringLiteral("AiChatScreen.revision_master"), {QStringLiteral("Revision Master"), {}, {}}},
+        {QStringLiteral("StudentHomeScreen"), {QStringLiteral("Student home"), {}, {}}},
+        {QStringLiteral("BeliefsJournalScreen"), {QStringLiteral("Beliefs Journal"), {}, {}}},
+        {QStringLiteral("VocabBuilderScreen"), {QStringLiteral("Vocab Builder"), {}, {}}},
+        {QStringLiteral("HomeworkDiaryScreen"), {QStringLiteral("Homework Diary"), {}, {}}},
+        {QStringLiteral("RevisionMasterScreen"), {QStringLiteral("Revision Master"), {}, {}}},
+        {QStringLiteral("GameScreen"), {QStringLiteral("Vey Game"), {}, {}}},
+        {QStringLiteral("TeacherHomeScreen"), {QStringLiteral("Teacher home"), {}, {}}},
+        {QStringLiteral("TeacherClassScreen"), {QStringLiteral("Class"), {}, {}}},
+        {QStringLiteral("TeacherHomeworkScreen"), {QStringLiteral("Homework"), {}, {}}},
+        {QStringLiteral("RewardXpScreen.class"), {QStringLiteral("Reward"), {}, {}}},
+        {QStringLiteral("ParentHomeScreen"), {QStringLiteral("Parent home"), {}, {}}},
+        {QStringLiteral("ParentHomeworkScreen"), {QStringLiteral("Homework"), {}, {}}},
+        {QStringLiteral("ParentVocabScreen"), {QStringLiteral("Add Vocab"), {}, {}}},
+        {QStringLiteral("RewardXpScreen.children"), {QStringLiteral("Reward XP"), {}, {}}},
+        {QStringLiteral("AgentHomeScreen"), {QStringLiteral("Agent home"), {}, {}}},
+        {QStringLiteral("SchoolHomeScreen"), {QStringLiteral("School home"), {}, {}}},
+        {QStringLiteral("AdminDashboardScreen"), {QStringLiteral("Admin dashboard"), {}, {}}},
+    };
+    return table;
+}
+
+} // namespace
+
+QString ScreenRegistry::placeholderTitle(const QString &screen)
+{
+    const auto found = entries().constFind(screen);
+    return found == entries().constEnd() ? screen : found->placeholderTitle;
+}
+
+bool ScreenRegistry::isBuilt(const QString &screen)
+{
+    const auto found = entries().constFind(screen);
+    return found != entries().constEnd() && (found->screen || found->home);
+}
+
+QWidget *ScreenRegistry::buildScreen(const RouteMatch &match, QWidget *parent)
+{
+    if (match.route->portalHome) {
+        return new PortalRouteBuilder(*match.route->portalHome, match, parent);
+    }
+    const auto found = entries().constFind(match.route->screen);
+    if (found != entries().constEnd() && found->screen) {
+        return found->screen(match, parent);
+    }
+    return new ComingSoonScreen(placeholderTitle(match.route->screen), parent);
+}
+
+QWidget *ScreenRegistry::buildHome(const Profile &profile, const RouteMatch &match, QWidget *parent)
+{
+    const auto found = entries().constFind(match.route->screen);
+    if (found != entries().constEnd() && found->home) {
+        return found->home(profile, match, parent);
+    }
+    auto *screen = new ComingSoonScreen(placeholderTitle(match.route->screen), parent);
+    screen->setProperty("profileId", profile.id);
+    return screen;
+}
+
+QWidget *ScreenRegistry::buildShell(ShellKind shell, AppRouter &router, QWidget *parent)
+{
+    // The portal shells with their own look replace this plain tab bar.
+    return new PlainShellView(shell, router, parent);
+}
+
+} // namespace lumivra

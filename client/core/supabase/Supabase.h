@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/supabase/SupabaseClient.h"
+
+namespace lumivra {
+
+// The one initialised backend client. Every repository and state holder
+// reaches the backend through it. Calling it before initialisation is a
+// programming error (std::logic_error).
+SupabaseClient &supabase();
+[[nodiscard]] bool isSupabaseInitialized();
+
+// Creates the client (replacing any earlier one, which tests rely on) and
+// announces the stored session.
+SupabaseClient &initializeSupabase(const QUrl &url, const QString &anonKey,
+                                             const SupabaseOptions &options);
+// Drops the client (tests).
+void resetSupabase();
+
+} // namespace lumivra

@@ -1,0 +1,26 @@
+#include "core/widgets/LanguageSelectorButton.h"
+
+#include "core/i18n/LocaleNotifier.h"
+#include "core/i18n/SupportedLanguages.h"
+#include "core/i18n/content/LanguagePickerContent.h"
+#include "core/widgets/LanguagePicker.h"
+
+namespace lumivra {
+
+LanguageSelectorButton::LanguageSelectorButton(QWidget *parent) : QPushButton(parent)
+{
+    setObjectName(QStringLiteral("LanguageSelectorButton"));
+    setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #0284C7; border-radius: 16px; padding: 6px 14px; }"));
+    refreshText();
+    connect(&localeProvider(), &Notifier::changed, this, &LanguageSelectorButton::refreshText);
+    connect(this, &QPushButton::clicked, this, [this] { showLanguagePicker(this); });
+}
+
+void LanguageSelectorButton::refreshText()
+{
+    const QString code = localeProvider().languageCode();
+    setText(QStringLiteral("🌐 ") + localized(languagePickerContent(), code).changeLanguage + QStringLiteral(": ") +
+            localeDisplayName(code) + QStringLiteral(" ▾"));
+}
+
+} // namespace lumivra

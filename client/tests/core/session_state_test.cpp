@@ -1,0 +1,210 @@
+// State holders: async values, the user id and profile holders, the language, the first-launch report.
+#include "core/analytics/FirstOpenReport.h"
+#include "core/auth/AuthProviders.h"
+#include "core/i18n/LocaleNotifier.h"
+#include "core/i18n/Localized.h"
+#include "core/i18n/SupportedLanguages.h"
+#include "core/i18n/content/LanguagePickerContent.h"
+#include "core/util/CountryNames.h"
+#include "core/util/PreferenceStore.h"
+#include "support/ClientFixture.h"
+#include "support/FakeBackend.h"
+
+#include "CoroSync.h"
+
+#include <QFile>
+#include <QTimer>
+
+#include <qcoro/qcorotimer.h>
+
+using namespace lumivra;
+using namespace lumivra::testing;
+
+namespace {
+
+QCoro::Task<void> pause(int ms)
+{
+    QTimer timer;
+    timer.start(ms);
+    co_await timer;
+}
+
+TEST(AsyncHolder, LoadsOnFirstUseCachesAndReloadsOnInvalidate)
+{
+    int loads = 0;
+    AsyncHolder<int> holder([&loads]() -> QCoro::Task<int> {
+        const int mine = ++loads;
+        co_await pause(mine == 1 ? 60 : 5); // the first load is slower than the second
+        if (mine == 3) {
+            throw std::runtime_error("boom");
+        }
+        co_return mine * 10;
+    });
+    EXPECT_EQ(loads, 0) << "nothing loads before first use";
+    EXPECT_TRUE(holder.value().isLoading());
+    holder.invalidate(); // a newer load starts while the first still runs
+    EXPECT_EQ(runSync(holder.future()), 20);
+    runSync(pause(100));
+    EXPECT_EQ(holder.value().data(), 20) << "the older load's result was discarded";
+    EXPECT_EQ(loads, 2);
+    holder.invalidate();
+    EXPECT_THROW(runSync(holder.future()), std::runtime_error);
+    EXPECT_EQ(holder.value().errorMessage(), QStringLiteral("boom"));
+}
+
+class SessionState : public ClientFixture {
+protected:
+    QByteArray profileRow = R"([{"id":"user-1","role":"teacher","preferred_language":"zu"}])";
+    int profileReads = 0;
+    int firstOpenCalls = 0;
+    int firstOpenStatus = 200;
+    QList<FakeRequest> patches;
+    std::unique_ptr<FakeHttpServer> server = std::make_unique<FakeHttpServer>([this](const FakeRequest &request) {
+        if (request.target == QLatin1String("/auth/v1/token?grant_type=password")) {
+            return FakeResponse::json(200, sessionJson(QStringLiteral("user-1")));
+        }
+        if (request.path() == QLatin1String("/rest/v1/profiles") && request.method == "GET") {
+            ++profileReads;
+            return FakeResponse::json(200, profileRow);
+        }
+        if (request.path() == QLatin1String("/rest/v1/profiles") && request.method == "PATCH") {
+            patches.append(request);
+            return FakeResponse::json(204, "");
+        }
+        if (request.path() == QLatin1String("/functions/v1/record-first-open")) {
+            ++firstOpenCalls;
+            EXPECT_EQ(request.body, QByteArray(R"({"platform":"windows"})"));
+            return FakeResponse::json(firstOpenStatus, R"({"ok":true})");
+        }
+        return FakeResponse::json(204, "");
+    });
+
+    void signIn() { runSync(supabase().auth().signInWithPassword(QStringLiteral("a@b.c"), QStringLiteral("pw"))); }
+};
+
+TEST_F(SessionState, ProfileFollowsTheSignedInUser)
+{
+    connectTo(server->url());
+    ProfileHolder &profile = currentProfileProvider();
+    EXPECT_FALSE(runSync(profile.future()).has_value()) << "nobody signed in";
+    EXPECT_EQ(profileReads, 0) << "no backend call without a user";
+
+    signIn();
+    EXPECT_EQ(currentUserIdProvider().value(), QStringLiteral("user-1"));
+    const auto loaded = runSync(profile.future());
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->role, PortalRole::Teacher);
+    EXPECT_EQ(profileReads, 1);
+
+    profile.invalidate(); // a screen changed the profile
+    runSync(profile.future());
+    EXPECT_EQ(profileReads, 2);
+
+    runSync(supabase().auth().signOut());
+    EXPECT_FALSE(currentUserIdProvider().value().has_value());
+    EXPECT_FALSE(runSync(profile.future()).has_value());
+    EXPECT_EQ(profileReads, 2);
+}
+
+TEST_F(SessionState, AnUnknownRoleFailsTheProfile)
+{
+    profileRow = R"([{"id":"user-1","role":"Teacher"}])";
+    connectTo(server->url());
+    signIn();
+    EXPECT_THROW(runSync(currentProfileProvider().future()), std::invalid_argument);
+    EXPECT_EQ(currentProfileProvider().value().errorMessage(), QStringLiteral("Unknown role: Teacher"));
+}
+
+TEST_F(SessionState, LanguageStartsEnglishAndRestoresThePickedOne)
+{
+    connectTo(server->url());
+    EXPECT_EQ(localeProvider().languageCode(), QStringLiteral("en"));
+    runSync(localeProvider().setLocale(QStringLiteral("af")));
+    EXPECT_EQ(localeProvider().languageCode(), QStringLiteral("af"));
+    EXPECT_TRUE(patches.isEmpty()) << "nobody signed in: the device only";
+
+    resetState(); // a restart
+    EXPECT_EQ(localeProvider().languageCode(), QStringLiteral("af"));
+}
+
+TEST_F(SessionState, ASignedInProfileLanguageWinsAndIsRemembered)
+{
+    preferences().setString(QStringLiteral("preferred_language"), QStringLiteral("es"));
+    connectTo(server->url());
+    LocaleNotifier &locale = localeProvider();
+    EXPECT_EQ(locale.languageCode(), QStringLiteral("es"));
+    signIn();
+    runSync(currentProfileProvider().future());
+    EXPECT_EQ(locale.languageCode(), QStringLiteral("zu"));
+    EXPECT_EQ(preferences().getString(QStringLiteral("preferred_language")), QStringLiteral("zu"));
+
+    runSync(locale.setLocale(QStringLiteral("st")));
+    ASSERT_EQ(patches.size(), 1);
+    EXPECT_EQ(patches.first().target, QStringLiteral("/rest/v1/profiles?id=eq.user-1"));
+    EXPECT_EQ(patches.first().body, QByteArray(R"({"preferred_language":"st"})"));
+}
+
+TEST_F(SessionState, AFailedProfileWriteKeepsTheLocalChoice)
+{
+    connectTo(server->url());
+    signIn();
+    runSync(currentProfileProvider().future());
+    server->setHandler([](const FakeRequest &) { return FakeResponse::json(500, R"({"message":"down"})"); });
+    EXPECT_ANY_THROW(runSync(localeProvider().setLocale(QStringLiteral("es"))));
+    EXPECT_EQ(localeProvider().languageCode(), QStringLiteral("es"));
+    EXPECT_EQ(preferences().getString(QStringLiteral("preferred_language")), QStringLiteral("es"));
+}
+
+TEST(Languages, LookupFallsBackToEnglish)
+{
+    const LocalizedMap<QString> onlyEnglish{{QStringLiteral("en"), QStringLiteral("Hello, {name}")}};
+    EXPECT_EQ(localized(onlyEnglish, QStringLiteral("st")), QStringLiteral("Hello, {name}"));
+    EXPECT_EQ(fillPlaceholders(localized(onlyEnglish, QStringLiteral("st")), {{QStringLiteral("name"), QStringLiteral("{x}")}}),
+              QStringLiteral("Hello, {x}"));
+    const LocalizedMap<QString> noEnglish{{QStringLiteral("es"), QStringLiteral("Hola")}};
+    EXPECT_THROW(localized(noEnglish, QStringLiteral("zu")), std::logic_error);
+    for (const QString &code : supportedLanguageCodes()) {
+        EXPECT_NE(localized(languagePickerContent(), code).title, QString()) << code.toStdString();
+    }
+    EXPECT_EQ(localized(languagePickerContent(), QStringLiteral("es")).title, QStringLiteral("Idioma"));
+    EXPECT_EQ(localeDisplayName(QStringLiteral("zu")), QStringLiteral("isiZulu"));
+    EXPECT_EQ(localeDisplayName(QStringLiteral("xh")), QStringLiteral("xh"));
+    EXPECT_EQ(toolkitLanguageFor(QStringLiteral("st")), QStringLiteral("en"));
+    EXPECT_EQ(toolkitLanguageFor(QStringLiteral("af")), QStringLiteral("af"));
+}
+
+TEST(Languages, CountryNamesCoverEveryAssignedCode)
+{
+    EXPECT_EQ(countryNameCount(), 249);
+    const std::pair<const char *, const char *> examples[] = {
+        {"AE", "United Arab Emirates"}, {"CD", "DR Congo"},       {"CI", "Côte d'Ivoire"}, {"GB", "United Kingdom"},
+        {"KR", "South Korea"},          {"VA", "Vatican City"},  {"VN", "Vietnam"},       {"ZA", "South Africa"},
+        {"LS", "Lesotho"},              {"US", "United States"},
+    };
+    for (const auto &[code, name] : examples) {
+        EXPECT_EQ(countryName(QString::fromLatin1(code)), QString::fromUtf8(name)) << code;
+    }
+    EXPECT_EQ(countryName(QStringLiteral("XX")), QStringLiteral("XX"));
+    EXPECT_EQ(countryName(QStringLiteral("QZ")), QStringLiteral("QZ"));
+}
+
+TEST_F(SessionState, FirstLaunchIsReportedOnceAndRetriedAfterAFailure)
+{
+    connectTo(server->url());
+    firstOpenStatus = 500;
+    runSync(recordFirstOpenIfNeeded());
+    EXPECT_EQ(firstOpenCalls, 1);
+    EXPECT_FALSE(preferences().getBool(QStringLiteral("has_recorded_first_open")).has_value());
+    firstOpenStatus = 200;
+    runSync(recordFirstOpenIfNeeded());
+    EXPECT_EQ(preferences().getBool(QStringLiteral("has_recorded_first_open")), true);
+    runSync(recordFirstOpenIfNeeded());
+    EXPECT_EQ(firstOpenCalls, 2) << "a later launch makes no call";
+
+    connectTo(unreachableUrl());
+    preferences().remove(QStringLiteral("has_recorded_first_open"));
+    runSync(recordFirstOpenIfNeeded()); // offline: swallowed
+    EXPECT_FALSE(preferences().getBool(QStringLiteral("has_recorded_first_open")).has_value());
+}
+
+} // namespace
