@@ -2,9 +2,9 @@
 
 namespace lumivra {
 
-const std::map<QString, ForgotPasswordContent> &forgotPasswordContent()
+const LocalizedMap<ForgotPasswordContent> &forgotPasswordContent()
 {
-    static const std::map<QString, ForgotPasswordContent> content{
+    static const LocalizedMap<ForgotPasswordContent> content{
         {QStringLiteral("en"),
          {QStringLiteral("Reset password"), QStringLiteral("Check your email for a password reset link."),
           QStringLiteral("Email"), QStringLiteral("Send reset link")}},

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include <map>
+#include "core/i18n/Localized.h"
 
 namespace lumivra {
 
@@ -14,6 +14,6 @@ struct ForgotPasswordContent {
     QString button;
 };
 
-const std::map<QString, ForgotPasswordContent> &forgotPasswordContent();
+const LocalizedMap<ForgotPasswordContent> &forgotPasswordContent();
 
 } // namespace lumivra

@@ -2,9 +2,9 @@
 
 namespace lumivra {
 
-const std::map<QString, LoginContent> &loginContent()
+const LocalizedMap<LoginContent> &loginContent()
 {
-    static const std::map<QString, LoginContent> content{
+    static const LocalizedMap<LoginContent> content{
         {QStringLiteral("en"),
          {QStringLiteral("Log in"), QStringLiteral("Email"), QStringLiteral("Enter a valid email"),
           QStringLiteral("Password"), QStringLiteral("Enter your password"), QStringLiteral("Forgot password?"),

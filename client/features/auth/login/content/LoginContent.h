@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include <map>
+#include "core/i18n/Localized.h"
 
 namespace lumivra {
 
@@ -20,6 +20,6 @@ struct LoginContent {
 };
 
 // Keyed by language code; every language of the interface has an entry.
-const std::map<QString, LoginContent> &loginContent();
+const LocalizedMap<LoginContent> &loginContent();
 
 } // namespace lumivra

@@ -2,9 +2,9 @@
 
 namespace lumivra {
 
-const std::map<QString, ForcedPasswordResetContent> &forcedPasswordResetContent()
+const LocalizedMap<ForcedPasswordResetContent> &forcedPasswordResetContent()
 {
-    static const std::map<QString, ForcedPasswordResetContent> content{
+    static const LocalizedMap<ForcedPasswordResetContent> content{
         {QStringLiteral("en"),
          {QStringLiteral("Set a new password"),
           QStringLiteral("We've moved to a new, more reliable system. Please set a new password to continue — your "

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include <map>
+#include "core/i18n/Localized.h"
 
 namespace lumivra {
 
@@ -18,6 +18,6 @@ struct ForcedPasswordResetContent {
     QString button;
 };
 
-const std::map<QString, ForcedPasswordResetContent> &forcedPasswordResetContent();
+const LocalizedMap<ForcedPasswordResetContent> &forcedPasswordResetContent();
 
 } // namespace lumivra

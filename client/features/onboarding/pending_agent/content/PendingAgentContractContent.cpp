@@ -2,9 +2,9 @@
 
 namespace lumivra {
 
-const std::map<QString, PendingAgentContractContent> &pendingAgentContractContent()
+const LocalizedMap<PendingAgentContractContent> &pendingAgentContractContent()
 {
-    static const std::map<QString, PendingAgentContractContent> content{
+    static const LocalizedMap<PendingAgentContractContent> content{
         {QStringLiteral("en"),
          {QStringLiteral("Referral Agreement"), QStringLiteral("Your account has been created"),
           QStringLiteral("The Referral Agreement comes next. Once you have read and signed it here, your agent "

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include <map>
+#include "core/i18n/Localized.h"
 
 namespace lumivra {
 
@@ -17,6 +17,6 @@ struct PendingAgentContractContent {
     QString noDetails;
 };
 
-const std::map<QString, PendingAgentContractContent> &pendingAgentContractContent();
+const LocalizedMap<PendingAgentContractContent> &pendingAgentContractContent();
 
 } // namespace lumivra

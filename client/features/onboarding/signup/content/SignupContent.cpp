@@ -2,9 +2,9 @@
 
 namespace lumivra {
 
-const std::map<QString, SignupContent> &signupContent()
+const LocalizedMap<SignupContent> &signupContent()
 {
-    static const std::map<QString, SignupContent> content{
+    static const LocalizedMap<SignupContent> content{
         {QStringLiteral("en"),
          {QStringLiteral("Sign up"), QStringLiteral("I am a..."), QStringLiteral("Full name"),
           QStringLiteral("Enter your name"), QStringLiteral("Email"), QStringLiteral("Enter a valid email"),

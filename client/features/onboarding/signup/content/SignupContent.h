@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include <map>
+#include "core/i18n/Localized.h"
 
 namespace lumivra {
 
@@ -33,6 +33,6 @@ struct SignupContent {
     QString loginLink;
 };
 
-const std::map<QString, SignupContent> &signupContent();
+const LocalizedMap<SignupContent> &signupContent();
 
 } // namespace lumivra

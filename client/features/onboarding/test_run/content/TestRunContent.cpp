@@ -2,9 +2,9 @@
 
 namespace lumivra {
 
-const std::map<QString, TestRunContent> &testRunContent()
+const LocalizedMap<TestRunContent> &testRunContent()
 {
-    static const std::map<QString, TestRunContent> content{
+    static const LocalizedMap<TestRunContent> content{
         {QStringLiteral("en"),
          {QStringLiteral("Welcome to Lumivra"), QStringLiteral("Take the app for a test run below!"),
           QStringLiteral("You are a..."), QStringLiteral("No thanks, let me login/sign up instead"),

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include <map>
+#include "core/i18n/Localized.h"
 
 namespace lumivra {
 
@@ -16,6 +16,6 @@ struct TestRunContent {
     QString coachingLink;
 };
 
-const std::map<QString, TestRunContent> &testRunContent();
+const LocalizedMap<TestRunContent> &testRunContent();
 
 } // namespace lumivra

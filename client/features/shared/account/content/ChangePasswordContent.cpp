@@ -2,9 +2,9 @@
 
 namespace lumivra {
 
-const std::map<QString, ChangePasswordContent> &changePasswordContent()
+const LocalizedMap<ChangePasswordContent> &changePasswordContent()
 {
-    static const std::map<QString, ChangePasswordContent> content{
+    static const LocalizedMap<ChangePasswordContent> content{
         {QStringLiteral("en"),
          {QStringLiteral("Change password"), QStringLiteral("New password"), QStringLiteral("Confirm new password"),
           QStringLiteral("At least 6 characters"), QStringLiteral("Passwords don't match"),

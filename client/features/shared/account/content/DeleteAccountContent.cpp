@@ -2,9 +2,9 @@
 
 namespace lumivra {
 
-const std::map<QString, DeleteAccountContent> &deleteAccountContent()
+const LocalizedMap<DeleteAccountContent> &deleteAccountContent()
 {
-    static const std::map<QString, DeleteAccountContent> content{
+    static const LocalizedMap<DeleteAccountContent> content{
         {QStringLiteral("en"),
          {QStringLiteral("Delete account"),
           QStringLiteral("You're in test-run mode — there's no real account to delete."),

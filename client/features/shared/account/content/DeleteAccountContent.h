@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include <map>
+#include "core/i18n/Localized.h"
 
 namespace lumivra {
 
@@ -18,6 +18,6 @@ struct DeleteAccountContent {
     QString button;
 };
 
-const std::map<QString, DeleteAccountContent> &deleteAccountContent();
+const LocalizedMap<DeleteAccountContent> &deleteAccountContent();
 
 } // namespace lumivra

@@ -2,9 +2,9 @@
 
 namespace lumivra {
 
-const std::map<QString, MockMessagingContent> &mockMessagingContent()
+const LocalizedMap<MockMessagingContent> &mockMessagingContent()
 {
-    static const std::map<QString, MockMessagingContent> content{
+    static const LocalizedMap<MockMessagingContent> content{
         {QStringLiteral("en"),
          {QStringLiteral("Messaging"), QStringLiteral("Sample conversation — for demo purposes"),
           QStringLiteral("Type a message...")}},

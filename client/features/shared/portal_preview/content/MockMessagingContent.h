@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include <map>
+#include "core/i18n/Localized.h"
 
 namespace lumivra {
 
@@ -13,6 +13,6 @@ struct MockMessagingContent {
     QString inputHint;
 };
 
-const std::map<QString, MockMessagingContent> &mockMessagingContent();
+const LocalizedMap<MockMessagingContent> &mockMessagingContent();
 
 } // namespace lumivra

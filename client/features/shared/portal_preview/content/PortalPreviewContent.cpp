@@ -2,9 +2,9 @@
 
 namespace lumivra {
 
-const std::map<QString, PortalPreviewContent> &portalPreviewContent()
+const LocalizedMap<PortalPreviewContent> &portalPreviewContent()
 {
-    static const std::map<QString, PortalPreviewContent> content{
+    static const LocalizedMap<PortalPreviewContent> content{
         {QStringLiteral("en"),
          {QStringLiteral("Previewing the {role} portal"), QStringLiteral("No preview available for {role}.")}},
         {QStringLiteral("es"),

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include <map>
+#include "core/i18n/Localized.h"
 
 namespace lumivra {
 
@@ -12,6 +12,6 @@ struct PortalPreviewContent {
     QString fallback;
 };
 
-const std::map<QString, PortalPreviewContent> &portalPreviewContent();
+const LocalizedMap<PortalPreviewContent> &portalPreviewContent();
 
 } // namespace lumivra

@@ -2,9 +2,9 @@
 
 namespace lumivra {
 
-const std::map<QString, TermsViewerContent> &termsViewerContent()
+const LocalizedMap<TermsViewerContent> &termsViewerContent()
 {
-    static const std::map<QString, TermsViewerContent> content{
+    static const LocalizedMap<TermsViewerContent> content{
         {QStringLiteral("en"), {QStringLiteral("Scroll to the bottom to continue"), QStringLiteral("I've read this")}},
         {QStringLiteral("es"),
          {QStringLiteral("Desplázate hasta el final para continuar"), QStringLiteral("Ya lo he leído")}},

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include <map>
+#include "core/i18n/Localized.h"
 
 namespace lumivra {
 
@@ -12,6 +12,6 @@ struct TermsViewerContent {
     QString button;
 };
 
-const std::map<QString, TermsViewerContent> &termsViewerContent();
+const LocalizedMap<TermsViewerContent> &termsViewerContent();
 
 } // namespace lumivra
