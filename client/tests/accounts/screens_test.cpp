@@ -21,6 +21,7 @@
 #include "CoroSync.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -201,14 +202,19 @@ TEST_F(AccountScreensTest, TermsViewerClosedWithBackGivesNoAnswer)
     QTest::mouseClick(form.termsButton(), Qt::LeftButton);
     auto *viewer = form.findChild<TermsViewerScreen *>();
     ASSERT_NE(viewer, nullptr);
+    QPointer<TermsViewerScreen> closing(viewer);
     QTest::keyClick(viewer, Qt::Key_Escape);
-    ASSERT_TRUE(waitUntil([&] { return form.findChild<TermsViewerScreen *>() == nullptr; }));
-    QTest::qWait(50);
+    ASSERT_TRUE(waitUntil([&] { return closing.isNull() || !closing->isVisible(); }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closing.isNull());
+    QTest::qWait(20);
     EXPECT_FALSE(form.termsAccepted());
+    EXPECT_EQ(form.termsButton()->text(), QStringLiteral("View Terms & Conditions"));
 }
 
 TEST_F(AccountScreensTest, ShortTermsEnableTheButtonWithoutScrolling)
 {
+    connectTo(unreachableUrl());
     QWidget opener;
     opener.resize(800, 900);
     opener.show();
