@@ -47,10 +47,11 @@ QVBoxLayout *centredColumn(QWidget *screen, QVBoxLayout *screenLayout, int maxWi
     scroll->setObjectName(QStringLiteral("formScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    // Transparent, so the screen shows the backdrop behind every routed page.
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, #formCanvas { background: transparent; }"));
     auto *canvas = new QWidget(scroll);
+    canvas->setObjectName(QStringLiteral("formCanvas"));
     canvas->setAutoFillBackground(false);
-    canvas->setAttribute(Qt::WA_TranslucentBackground);
     auto *row = new QHBoxLayout(canvas);
     row->setContentsMargins(24, 16, 24, 24);
     auto *column = new QWidget(canvas);
