@@ -190,7 +190,7 @@ TEST_F(AccountScreensTest, SignupRoleChipsPayoutFieldsAndTheTermsGate)
 
     form.selectRole(PortalRole::Teacher);
     EXPECT_FALSE(form.termsAccepted());
-    EXPECT_EQ(form.termsButton()->text(), QStringLiteral("View Terms & Conditions"));
+    EXPECT_EQ(form.termsButton()->text(), QStringLiteral("View Terms && Conditions")); // "&&" shows one "&"
     EXPECT_EQ(form.fields().name, QStringLiteral("Ann")) << "a changed role keeps the typed texts";
 }
 
@@ -209,7 +209,7 @@ TEST_F(AccountScreensTest, TermsViewerClosedWithBackGivesNoAnswer)
     EXPECT_TRUE(closing.isNull());
     QTest::qWait(20);
     EXPECT_FALSE(form.termsAccepted());
-    EXPECT_EQ(form.termsButton()->text(), QStringLiteral("View Terms & Conditions"));
+    EXPECT_EQ(form.termsButton()->text(), QStringLiteral("View Terms && Conditions")); // "&&" shows one "&"
 }
 
 TEST_F(AccountScreensTest, ShortTermsEnableTheButtonWithoutScrolling)

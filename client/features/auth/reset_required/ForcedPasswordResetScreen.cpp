@@ -39,7 +39,7 @@ ForcedPasswordResetScreen::ForcedPasswordResetScreen(QWidget *parent) : QWidget(
     column->addWidget(m_confirmation);
     m_error = new widgets::ErrorLine(this);
     column->addWidget(m_error);
-    m_button = new widgets::BusyButton(texts.button, this);
+    m_button = new widgets::BusyButton(account_ui::buttonText(texts.button), this);
     m_button->setObjectName(QStringLiteral("setPasswordButton"));
     account_ui::styleFilled(m_button);
     connect(m_button, &QPushButton::clicked, this, [this] { submit(); });

@@ -101,6 +101,8 @@ QPushButton *textLink(const QString &text, QWidget *parent)
     return link;
 }
 
+QString buttonText(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
 QLabel *heading(const QString &text, QWidget *parent, int pointSize)
 {
     auto *label = new QLabel(text, parent);

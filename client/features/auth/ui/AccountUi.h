@@ -22,6 +22,8 @@ QVBoxLayout *centredColumn(QWidget *screen, QVBoxLayout *screenLayout, int maxWi
 void styleFilled(QPushButton *button, const QString &color = QStringLiteral("#0284C7"));
 void styleOutlined(QPushButton *button);
 QPushButton *textLink(const QString &text, QWidget *parent);
+// A button label shown as written: "&" would otherwise mark a keyboard shortcut.
+QString buttonText(QString text);
 QLabel *heading(const QString &text, QWidget *parent, int pointSize = 20);
 QLabel *note(const QString &text, QWidget *parent, int pixelSize = 13);
 

@@ -44,7 +44,7 @@ QString chipStyle()
     return QStringLiteral(
         "QPushButton { background: white; color: #0F172A; border: 1px solid #CBD5E1; border-radius: 16px;"
         " padding: 6px 14px; }"
-        "QPushButton:checked { background: #E0F2FE; color: #0C4A6E; border: 1px solid #0284C7; font-weight: 600; }");
+        "QPushButton:checked { background: #E0F2FE; color: #0C4A6E; border: 1px solid #0284C7; }");
 }
 
 } // namespace
@@ -104,7 +104,7 @@ SignupScreen::SignupScreen(std::optional<PortalRole> role, QWidget *parent)
     auto *payout = new QVBoxLayout(m_payout);
     payout->setContentsMargins(0, 8, 0, 0);
     payout->setSpacing(10);
-    payout->addWidget(account_ui::heading(t.payoutHeading, m_payout, 14));
+    payout->addWidget(account_ui::heading(t.payoutHeading, m_payout, 12));
     payout->addWidget(account_ui::note(t.payoutNote, m_payout, 12));
     m_bankAccount = new FormField(t.bankAccountLabel, m_payout);
     m_achDetails = new FormField(t.achDetailsLabel, m_payout);
@@ -188,10 +188,10 @@ void SignupScreen::refreshRoleParts()
     m_termsButton->setVisible(!agent);
     if (m_termsAccepted) {
         m_termsButton->setIcon(widgets::materialIcon(QStringLiteral("check_circle"), QColor(0x16, 0xA3, 0x4A)));
-        m_termsButton->setText(t.termsAccepted);
+        m_termsButton->setText(account_ui::buttonText(t.termsAccepted));
     } else {
         m_termsButton->setIcon(widgets::materialIcon(QStringLiteral("description"), QColor(0x02, 0x84, 0xC7)));
-        m_termsButton->setText(t.termsButton);
+        m_termsButton->setText(account_ui::buttonText(t.termsButton));
     }
 }
 

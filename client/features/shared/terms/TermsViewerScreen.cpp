@@ -103,6 +103,8 @@ TermsViewerScreen::TermsViewerScreen(QWidget *opener, const QString &title, std:
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto *text = new QWidget(m_scroll);
+    text->setObjectName(QStringLiteral("termsText"));
+    text->setStyleSheet(QStringLiteral("#termsText { background: white; }"));
     auto *textLayout = new QVBoxLayout(text);
     textLayout->setContentsMargins(24, 8, 24, 8);
     for (const TermsSection &section : sections) {
