@@ -98,9 +98,13 @@ MockChatScreen::MockChatScreen(const FakeContact &contact, const MockMessagingCo
 void MockChatScreen::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // As wide as the text needs, up to 75 % of the window; longer texts wrap.
     const int maxWidth = static_cast<int>(window()->width() * kBubbleWidthShare);
     for (QWidget *bubble : std::as_const(m_bubbles)) {
-        bubble->setMaximumWidth(maxWidth);
+        auto *label = static_cast<QLabel *>(bubble);
+        const QMargins margins = label->contentsMargins();
+        const int natural = label->fontMetrics().horizontalAdvance(label->text()) + margins.left() + margins.right() + 4;
+        label->setFixedWidth(qMin(natural, maxWidth));
     }
 }
 
