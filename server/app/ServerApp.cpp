@@ -4,6 +4,11 @@
 #include "auth/AuthRoutes.h"
 #include "db/Migrator.h"
 #include "mail/MailProviders.h"
+#include "media/MediaRoutes.h"
+#include "realtime/RealtimeHub.h"
+#include "storage/StorageApi.h"
+#include "storage/StorageRoutes.h"
+#include "rest/RestRoutes.h"
 
 #include <stdexcept>
 
@@ -26,11 +31,27 @@ QCoro::Task<void> ServerApp::start()
         co_await db::applyMigrations(*lease);
     }
     registerRoutes();
+    co_await m_storage->reconcile();
     m_http = std::make_unique<http::HttpServer>(m_router);
-    m_port = m_http->listen(m_config.listenAddress, m_config.listenPort);
+    m_port = m_http->listenGuarded(m_config.listenAddress, m_config.listenPort, bodyLimits());
     if (m_port == 0) {
         throw std::runtime_error("Cannot listen on " + m_config.listenUrl().toStdString());
     }
+    m_realtime = std::make_unique<realtime::RealtimeHub>(m_config, *m_pool);
+    co_await m_realtime->start(*m_http);
+}
+
+http::BodyLimitPolicy ServerApp::bodyLimits() const
+{
+    const qint64 uploads = m_config.storageMaxBytes;
+    const qint64 others = m_config.requestMaxBytes;
+    // Storage uploads and server functions (which take base64 file attachments)
+    // get the upload cap; every other body the general limit.
+    return [uploads, others](const QByteArray &method, const QByteArray &target) {
+        const bool upload = (method == "POST" || method == "PUT") && target.startsWith("/storage/v1/object/")
+                            && !target.startsWith("/storage/v1/object/sign/");
+        return upload || target.startsWith("/functions/v1/") ? uploads : others;
+    };
 }
 
 QString ServerApp::baseUrl() const
@@ -44,9 +65,12 @@ void ServerApp::registerRoutes()
 {
     registerHealthRoutes(*this);
     registerAuthRoutes(*this);
+    rest::registerRestRoutes(*this);
     functions::FunctionRegistry *functions = m_functions.get();
     m_router.area(QString(functions::FunctionRegistry::kPathPrefix),
                   [functions](http::HttpRequest request) { return functions->handle(std::move(request)); });
+    m_storage = registerStorageRoutes(*this);
+    registerMediaRoutes(*this);
 }
 
 } // namespace lumivra

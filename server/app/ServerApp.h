@@ -15,6 +15,13 @@
 
 namespace lumivra {
 
+namespace storage {
+class StorageApi;
+}
+namespace realtime {
+class RealtimeHub;
+}
+
 // The whole service in one object: settings, database pool, routes and the
 // listening HTTP server. Tests start one per fixture on a free port.
 class ServerApp final : public QObject {
@@ -38,9 +45,11 @@ public:
     [[nodiscard]] mail::MailProvider &mail() { return *m_mail; }
     // Replaces the mail provider (tests, admin tooling).
     void setMailProvider(std::unique_ptr<mail::MailProvider> provider) { m_mail = std::move(provider); }
+    [[nodiscard]] realtime::RealtimeHub &realtime() { return *m_realtime; }
 
 private:
     void registerRoutes();
+    [[nodiscard]] http::BodyLimitPolicy bodyLimits() const;
 
     config::ServerConfig m_config;
     std::unique_ptr<db::PgPool> m_pool;
@@ -48,6 +57,8 @@ private:
     std::unique_ptr<functions::FunctionRegistry> m_functions;
     std::unique_ptr<mail::MailProvider> m_mail;
     std::unique_ptr<http::HttpServer> m_http;
+    std::shared_ptr<storage::StorageApi> m_storage;
+    std::unique_ptr<realtime::RealtimeHub> m_realtime;
     quint16 m_port = 0;
 };
 

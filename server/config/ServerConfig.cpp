@@ -93,6 +93,27 @@ std::optional<ServerConfig> ServerConfig::fromEnvironment(const QProcessEnvironm
             return std::nullopt;
         }
     }
+    const auto positive = [&env, error](const char *name, qint64 *target) {
+        const QString key = QString::fromLatin1(name);
+        if (!env.contains(key)) {
+            return true;
+        }
+        bool valid = false;
+        const qint64 value = env.value(key).toLongLong(&valid);
+        if (!valid || value < 1) {
+            *error = QStringLiteral("%1 must be a positive number").arg(key);
+            return false;
+        }
+        *target = value;
+        return true;
+    };
+    qint64 heartbeat = config.realtimeHeartbeatTimeoutMs;
+    if (!positive("LUMIVRA_STORAGE_MAX_BYTES", &config.storageMaxBytes)
+        || !positive("LUMIVRA_REQUEST_MAX_BYTES", &config.requestMaxBytes)
+        || !positive("LUMIVRA_REALTIME_HEARTBEAT_TIMEOUT_MS", &heartbeat)) {
+        return std::nullopt;
+    }
+    config.realtimeHeartbeatTimeoutMs = int(std::min<qint64>(heartbeat, 24 * 3600 * 1000));
     return config;
 }
 

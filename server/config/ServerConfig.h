@@ -29,6 +29,9 @@ struct ServerConfig {
     int authSignUpLimit = 50;          // LUMIVRA_AUTH_SIGN_UP_LIMIT
     int authRecoverLimit = 10;         // LUMIVRA_AUTH_RECOVER_LIMIT
     int authRateWindowSeconds = 300;   // LUMIVRA_AUTH_RATE_WINDOW
+    qint64 storageMaxBytes = 50 * 1024 * 1024; // LUMIVRA_STORAGE_MAX_BYTES: largest storage upload
+    qint64 requestMaxBytes = 1024 * 1024;      // LUMIVRA_REQUEST_MAX_BYTES: largest other request body
+    int realtimeHeartbeatTimeoutMs = 60000;    // LUMIVRA_REALTIME_HEARTBEAT_TIMEOUT_MS: silence before a socket is dropped
 
     // Reads the environment; fills defaults. Returns an error text on bad values.
     static std::optional<ServerConfig> fromEnvironment(const QProcessEnvironment &env, QString *error);

@@ -156,11 +156,8 @@ QCoro::Task<PgResult> PgConnection::collectResults()
     co_return last;
 }
 
-QCoro::Task<PgResult> PgConnection::exec(QByteArray sql, PgParams params)
+bool PgConnection::sendParams(const QByteArray &sql, const PgParams &params)
 {
-    if (isBroken()) {
-        throw connectionError(m_conn);
-    }
     std::vector<const char *> values;
     std::vector<int> lengths;
     values.reserve(params.size());
@@ -169,13 +166,87 @@ QCoro::Task<PgResult> PgConnection::exec(QByteArray sql, PgParams params)
         values.push_back(param ? param->constData() : nullptr);
         lengths.push_back(param ? int(param->size()) : 0);
     }
-    if (PQsendQueryParams(m_conn, sql.constData(), int(params.size()), nullptr, values.data(),
-                          lengths.data(), nullptr, 0)
-        == 0) {
+    return PQsendQueryParams(m_conn, sql.constData(), int(params.size()), nullptr, values.data(), lengths.data(),
+                             nullptr, 0)
+        != 0;
+}
+
+QCoro::Task<PgResult> PgConnection::exec(QByteArray sql, PgParams params)
+{
+    if (isBroken()) {
+        throw connectionError(m_conn);
+    }
+    if (!sendParams(sql, params)) {
         throw connectionError(m_conn);
     }
     co_await flushOutput();
     co_return co_await collectResults();
+}
+
+QCoro::Task<void> PgConnection::waitUntilReadable()
+{
+    QPointer<PgConnection> self(this);
+    while (PQisBusy(m_conn) != 0) {
+        if (m_broken) {
+            throw connectionError(m_conn);
+        }
+        co_await m_inputWaiters.wait();
+        if (!self) {
+            throw DbError(QStringLiteral("08006"), QStringLiteral("Connection closed"));
+        }
+    }
+}
+
+QCoro::Task<std::vector<PgResult>> PgConnection::execPipeline(std::vector<PgQuery> queries)
+{
+    if (isBroken() || PQenterPipelineMode(m_conn) == 0) {
+        throw connectionError(m_conn);
+    }
+    for (const PgQuery &query : queries) {
+        if (!sendParams(query.sql, query.params)) {
+            m_broken = true; // the pipeline is in an unknown state
+            throw connectionError(m_conn);
+        }
+    }
+    if (PQpipelineSync(m_conn) == 0) {
+        m_broken = true;
+        throw connectionError(m_conn);
+    }
+    co_await flushOutput();
+    std::vector<PgResult> results(queries.size());
+    std::optional<DbError> failure;
+    for (std::size_t i = 0; i < queries.size(); ++i) {
+        for (;;) {
+            co_await waitUntilReadable();
+            PGresult *result = PQgetResult(m_conn);
+            if (result == nullptr) {
+                break; // end of this statement's results
+            }
+            const ExecStatusType status = PQresultStatus(result);
+            if (status == PGRES_FATAL_ERROR || status == PGRES_BAD_RESPONSE) {
+                if (!failure) {
+                    failure = errorFromResult(result);
+                }
+                PQclear(result);
+            } else if (status == PGRES_PIPELINE_ABORTED) {
+                PQclear(result);
+            } else {
+                results[i] = PgResult(result);
+            }
+        }
+    }
+    co_await waitUntilReadable();
+    PGresult *sync = PQgetResult(m_conn);
+    const bool synced = sync != nullptr && PQresultStatus(sync) == PGRES_PIPELINE_SYNC;
+    PQclear(sync);
+    if (!synced || PQexitPipelineMode(m_conn) == 0) {
+        m_broken = true;
+        throw connectionError(m_conn);
+    }
+    if (failure) {
+        throw *failure;
+    }
+    co_return results;
 }
 
 QCoro::Task<void> PgConnection::execScript(QByteArray sql)

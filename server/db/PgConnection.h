@@ -46,6 +46,12 @@ PgParams params(const Args &...args)
     return list;
 }
 
+// One statement of a pipeline.
+struct PgQuery {
+    QByteArray sql;
+    PgParams params;
+};
+
 // One asynchronous libpq connection driven by the Qt event loop. Statements
 // are awaited; the event loop never blocks on the database. One statement at
 // a time per connection (the pool hands out connections exclusively).
@@ -62,6 +68,10 @@ public:
     QCoro::Task<PgResult> exec(QByteArray sql, PgParams params = {});
     // Runs a script of several statements without parameters; throws DbError.
     QCoro::Task<void> execScript(QByteArray sql);
+    // Sends several statements in one go (libpq pipeline mode) and reads all
+    // their results: one network round trip. After a failed statement the
+    // rest are skipped; its DbError is thrown once everything is read.
+    QCoro::Task<std::vector<PgResult>> execPipeline(std::vector<PgQuery> queries);
 
     [[nodiscard]] bool isBroken() const;
     [[nodiscard]] bool isIdle() const; // no open transaction
@@ -76,6 +86,8 @@ private:
     void onReadable();
     QCoro::Task<void> flushOutput();
     QCoro::Task<PgResult> collectResults();
+    QCoro::Task<void> waitUntilReadable();
+    bool sendParams(const QByteArray &sql, const PgParams &params);
 
     pg_conn *m_conn = nullptr;
     std::unique_ptr<QSocketNotifier> m_readNotifier;

@@ -1,5 +1,7 @@
 #include "http/HttpServer.h"
 
+#include "http/GuardedTcpServer.h"
+
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QPointer>
@@ -30,9 +32,24 @@ QCoro::Task<void> serve(const Handler *handler, HttpRequest request, QHttpServer
 
 HttpServer::HttpServer(Router &router, QObject *parent) : QAbstractHttpServer(parent), m_router(router) {}
 
+quint16 HttpServer::listenGuarded(const QHostAddress &address, quint16 port, BodyLimitPolicy limits)
+{
+    auto *server = new GuardedTcpServer(std::move(limits), this);
+    if (!server->listen(address, port)) {
+        delete server;
+        return 0;
+    }
+    bind(server);
+    return server->serverPort();
+}
+
 bool HttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
     HttpRequest copy = HttpRequest::from(request);
+    if (copy.header("upgrade").compare("websocket", Qt::CaseInsensitive) == 0) {
+        // The WebSocket layer answers the upgrade itself once this returns.
+        return true;
+    }
     bool methodMismatch = false;
     const Handler *handler = m_router.find(copy.method, copy.path, &methodMismatch);
     auto responder = makeResponder(request, socket);

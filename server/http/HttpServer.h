@@ -1,5 +1,6 @@
 #pragma once
 
+#include "http/BodyLimitGuard.h"
 #include "http/Router.h"
 
 #include <QAbstractHttpServer>
@@ -13,6 +14,10 @@ class HttpServer final : public QAbstractHttpServer {
     Q_OBJECT
 public:
     explicit HttpServer(Router &router, QObject *parent = nullptr);
+
+    // Listens with every connection's request bodies bounded by `limits`
+    // (see BodyLimitGuard). Returns the port, 0 on failure.
+    quint16 listenGuarded(const QHostAddress &address, quint16 port, BodyLimitPolicy limits);
 
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace lumivra::bench {
+
+struct LoadResult {
+    std::uint64_t requests = 0;
+    std::uint64_t allRequests = 0; // warm-up included
+    std::uint64_t failures = 0; // unexpected status or broken connection
+    double seconds = 0;
+    std::vector<double> latenciesMs;
+    std::string firstFailure;
+};
+
+// Keeps `connections` HTTP/1.1 keep-alive connections to 127.0.0.1:`port`
+// busy with one request at a time each, from a single poll() loop (no Qt, so
+// it can run on its own thread next to the server's event loop). Requests
+// sent during the warm-up are not counted.
+LoadResult runHttpLoad(int port, int connections, double warmupSeconds, double seconds,
+                       const std::function<std::string(int connection, std::uint64_t sequence)> &request,
+                       int expectedStatus);
+
+} // namespace lumivra::bench

@@ -1,0 +1,282 @@
+// REST benchmark: one row read under row-level security and a single insert,
+// each at N concurrent connections against a server running in this process,
+// side by side with pgbench running the same SQL statements directly.
+//
+//   rest_bench [--seconds 10] [--clients 50] [--pool 16] [--url postgresql://...]
+//
+// Without --url a throwaway PostgreSQL cluster is started with scripts/pg.
+
+#include "HttpLoad.h"
+#include "PgBench.h"
+
+#include "app/ServerApp.h"
+#include "auth/Jwt.h"
+#include "rest/RequestQuery.h"
+#include "rest/SchemaCache.h"
+#include "rest/TableStatements.h"
+
+#include "CoroSync.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <libpq-fe.h>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <thread>
+
+using namespace lumivra;
+
+namespace {
+
+constexpr int kRows = 10000;
+constexpr int kUsers = 100;
+const QByteArray kSecret = "bench-secret-bench-secret-bench-secret-0123456789";
+
+QString userId(int user) { return QStringLiteral("00000000-0000-0000-0000-%1").arg(user, 12, 10, QLatin1Char('0')); }
+
+void runSql(const QByteArray &url, const QByteArray &sql)
+{
+    PGconn *conn = PQconnectdb(url.constData());
+    PGresult *result = PQexec(conn, sql.constData());
+    const auto status = PQresultStatus(result);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        std::fprintf(stderr, "rest_bench: %s\n", PQresultErrorMessage(result));
+        std::exit(1);
+    }
+    PQclear(result);
+    PQfinish(conn);
+}
+
+QByteArray withDatabase(const QByteArray &url, const QString &name)
+{
+    QUrl parsed(QString::fromUtf8(url));
+    parsed.setPath(QLatin1Char('/') + name);
+    return parsed.toString().toUtf8();
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1));
+    return values[index];
+}
+
+struct Figures {
+    double perSecond;
+    double p50;
+    double p99;
+    double serverCpuUs = 0; // CPU time of the server's thread per request
+};
+
+double threadCpuSeconds()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_THREAD, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+void printRow(const char *name, const Figures &figures)
+{
+    std::printf("  %-36s %10.0f %9.2f %9.2f\n", name, figures.perSecond, figures.p50, figures.p99);
+}
+
+void compare(const char *title, const Figures &rest, const Figures &pipelined, const Figures &plain)
+{
+    const double ratio = pipelined.perSecond > 0 ? rest.perSecond / pipelined.perSecond : 0;
+    const double plainRatio = plain.perSecond > 0 ? rest.perSecond / plain.perSecond : 0;
+    std::printf("%s\n  %-36s %10s %9s %9s\n", title, "", "req/s", "p50 ms", "p99 ms");
+    printRow("REST over HTTP (1 round trip)", rest);
+    printRow("pgbench, same SQL, pipelined", pipelined);
+    printRow("pgbench, same SQL, 4 round trips", plain);
+    std::printf("  server thread CPU per request: %.0f us (one core would serve about %.0f req/s)\n",
+                rest.serverCpuUs, rest.serverCpuUs > 0 ? 1e6 / rest.serverCpuUs : 0.0);
+    std::printf("  ratio REST/pgbench: %.2f pipelined, %.2f unpipelined (goal >= 0.50);"
+                " REST p99 %.2f ms (goal <= 10 ms): %s\n\n",
+                ratio, plainRatio, rest.p99, ratio >= 0.5 && rest.p99 <= 10.0 ? "MET" : "NOT MET");
+}
+
+// The transaction the server runs for one request, as a pgbench script.
+QString pgbenchScript(bool readOnly, const QByteArray &statement, bool pipelined)
+{
+    QString script = QStringLiteral("\\set id random(1, %1)\n\\set uid :id % %2\n%3;\n"
+                          "select set_config('role', 'authenticated', true), set_config('request.jwt.claims', "
+                          "'{\"role\":\"authenticated\",\"sub\":\"00000000-0000-0000-0000-' || lpad(:uid::text, 12, '0') "
+                          "|| '\"}', true), set_config('statement_timeout', '10000', true);\n%4;\ncommit;\n")
+        .arg(kRows)
+        .arg(kUsers)
+        .arg(readOnly ? QStringLiteral("begin read only") : QStringLiteral("begin"))
+        .arg(QString::fromUtf8(statement));
+    if (pipelined) {
+        // One round trip per transaction, as the server sends it.
+        const qsizetype afterSets = script.indexOf(QStringLiteral("\nbegin")) + 1;
+        script.insert(afterSets, QStringLiteral("\\startpipeline\n"));
+        script.append(QStringLiteral("\\endpipeline\n"));
+    }
+    return script;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("seconds"), QStringLiteral("Measured seconds per run."), QStringLiteral("n"), QStringLiteral("10")});
+    parser.addOption({QStringLiteral("clients"), QStringLiteral("Concurrent connections."), QStringLiteral("n"), QStringLiteral("50")});
+    parser.addOption({QStringLiteral("pool"), QStringLiteral("Server database pool size."), QStringLiteral("n"), QStringLiteral("16")});
+    parser.addOption({QStringLiteral("url"), QStringLiteral("Superuser URL of a running cluster."), QStringLiteral("url")});
+    parser.process(app);
+    const int seconds = parser.value(QStringLiteral("seconds")).toInt();
+    const int clients = parser.value(QStringLiteral("clients")).toInt();
+
+    QTemporaryDir clusterDir(QStringLiteral("/tmp/lumivra-rest-bench-XXXXXX"));
+    const QString pgScript = QStringLiteral(LUMIVRA_SOURCE_DIR "/scripts/pg");
+    QByteArray adminUrl = parser.value(QStringLiteral("url")).toUtf8();
+    const bool ownCluster = adminUrl.isEmpty();
+    if (ownCluster) {
+        QFile::setPermissions(clusterDir.path(), QFile::permissions(clusterDir.path()) | QFile::ReadOther
+                                                     | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+        QProcess start;
+        start.start(pgScript, {QStringLiteral("start"), clusterDir.filePath(QStringLiteral("pg"))});
+        start.waitForFinished(120000);
+        adminUrl = start.readAllStandardOutput().trimmed();
+        if (start.exitCode() != 0 || adminUrl.isEmpty()) {
+            std::fprintf(stderr, "rest_bench: cannot start PostgreSQL: %s\n", start.readAllStandardError().constData());
+            return 1;
+        }
+    }
+    runSql(adminUrl, "drop database if exists lumivra_rest_bench with (force)");
+    runSql(adminUrl, "create database lumivra_rest_bench");
+    const QByteArray url = withDatabase(adminUrl, QStringLiteral("lumivra_rest_bench"));
+
+    int exitCode = 0;
+    {
+        config::ServerConfig config;
+        config.databaseUrl = url;
+        config.listenPort = 0;
+        config.jwtSecret = kSecret;
+        config.dbPoolSize = parser.value(QStringLiteral("pool")).toInt();
+        ServerApp server(config);
+        runSync(server.start());
+        runSql(url, QStringLiteral(R"SQL(
+create table public.bench_items (
+  id bigserial primary key,
+  owner_id uuid not null default auth.uid(),
+  body text not null,
+  created_at timestamptz not null default now());
+alter table public.bench_items enable row level security;
+create policy bench_items_owner on public.bench_items for all to authenticated
+  using (owner_id = auth.uid()) with check (owner_id = auth.uid());
+grant select, insert on public.bench_items to authenticated;
+grant usage on sequence public.bench_items_id_seq to authenticated;
+insert into public.bench_items (owner_id, body)
+  select ('00000000-0000-0000-0000-' || lpad((i % %2)::text, 12, '0'))::uuid, 'row ' || i
+  from generate_series(1, %1) i;
+analyze public.bench_items;
+)SQL").arg(kRows).arg(kUsers).toUtf8());
+
+        std::vector<std::string> tokens;
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        for (int user = 0; user < kUsers; ++user) {
+            tokens.push_back(auth::Jwt::sign(QJsonObject{{QStringLiteral("sub"), userId(user)},
+                                                         {QStringLiteral("role"), QStringLiteral("authenticated")},
+                                                         {QStringLiteral("aud"), QStringLiteral("authenticated")},
+                                                         {QStringLiteral("iat"), now},
+                                                         {QStringLiteral("exp"), now + 3600}},
+                                             kSecret)
+                                 .toStdString());
+        }
+        const int port = server.port();
+
+        // The statements the server builds, for pgbench.
+        rest::Schema schema;
+        {
+            auto lease = runSync(server.pool().acquire());
+            schema = runSync(rest::SchemaCache::load(*lease));
+        }
+        QUrlQuery readQuery(QStringLiteral("id=eq.1"));
+        QByteArray readSql = rest::buildRead(schema, QStringLiteral("bench_items"), rest::RequestQuery::parse(readQuery)).sql;
+        readSql.replace("$1", ":id");
+        QByteArray insertSql = rest::buildInsert(schema, QStringLiteral("bench_items"), rest::RequestQuery{},
+                                                 R"({"body":"benchmark row"})", rest::Prefer{})
+                                   .sql;
+        insertSql.replace("$1", R"('[{"body":"benchmark row"}]')");
+
+        const auto load = [&](std::function<std::string(int, std::uint64_t)> request, int expected) {
+            bench::LoadResult result;
+            std::thread worker([&] {
+                try {
+                    result = bench::runHttpLoad(port, clients, 2.0, seconds, request, expected);
+                } catch (const std::exception &error) {
+                    result.firstFailure = error.what();
+                    result.failures = 1;
+                }
+                QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::quit(); },
+                                          Qt::QueuedConnection);
+            });
+            const double cpuBefore = threadCpuSeconds();
+            app.exec();
+            const double cpuUsed = threadCpuSeconds() - cpuBefore;
+            worker.join();
+            if (result.failures > 0) {
+                std::fprintf(stderr, "rest_bench: %llu failed requests, first: %s\n",
+                             static_cast<unsigned long long>(result.failures), result.firstFailure.c_str());
+                exitCode = 1;
+            }
+            return Figures{static_cast<double>(result.requests) / result.seconds,
+                           percentile(result.latenciesMs, 0.5), percentile(result.latenciesMs, 0.99),
+                           result.allRequests > 0 ? cpuUsed * 1e6 / double(result.allRequests) : 0.0};
+        };
+        const auto direct = [&](bool readOnly, const QByteArray &statement, bool pipelined) {
+            const bench::PgBenchResult result = bench::runPgBench(
+                QString::fromUtf8(url), pgbenchScript(readOnly, statement, pipelined), clients, 2, seconds);
+            if (!result.error.isEmpty()) {
+                std::fprintf(stderr, "rest_bench: pgbench failed: %s\n", qPrintable(result.error));
+                exitCode = 1;
+            }
+            return Figures{result.transactionsPerSecond, percentile(result.latenciesMs, 0.5),
+                           percentile(result.latenciesMs, 0.99)};
+        };
+
+        std::printf("rest_bench: %d connections, %d s per run, server pool %d, %d rows of %d users\n\n", clients,
+                    seconds, config.dbPoolSize, kRows, kUsers);
+        const Figures readRest = load(
+            [&](int, std::uint64_t sequence) {
+                const int id = static_cast<int>(sequence * 7919 % kRows) + 1;
+                return "GET /rest/v1/bench_items?id=eq." + std::to_string(id) + " HTTP/1.1\r\nHost: bench\r\n"
+                       "Authorization: Bearer " + tokens[static_cast<std::size_t>(id % kUsers)] + "\r\n\r\n";
+            },
+            200);
+        compare("GET one row under RLS", readRest, direct(true, readSql, true), direct(true, readSql, false));
+
+        const std::string insertBody = R"({"body":"benchmark row"})";
+        const Figures insertRest = load(
+            [&](int connection, std::uint64_t) {
+                return "POST /rest/v1/bench_items HTTP/1.1\r\nHost: bench\r\nContent-Type: application/json\r\n"
+                       "Authorization: Bearer " + tokens[static_cast<std::size_t>(connection % kUsers)] + "\r\n"
+                       "Content-Length: " + std::to_string(insertBody.size()) + "\r\n\r\n" + insertBody;
+            },
+            201);
+        compare("POST one row (insert, return=minimal)", insertRest, direct(false, insertSql, true),
+                direct(false, insertSql, false));
+    }
+    runSql(adminUrl, "drop database if exists lumivra_rest_bench with (force)");
+    if (ownCluster) {
+        QProcess::execute(pgScript, {QStringLiteral("stop"), clusterDir.filePath(QStringLiteral("pg"))});
+    }
+    return exitCode;
+}
