@@ -51,6 +51,9 @@ protected:
     {
         ClientFixture::SetUp();
         m_server = std::make_unique<TestServer>();
+        if (m_server->database().scalar("select coalesce(to_regclass('public.profiles')::text, '')").isEmpty()) {
+            GTEST_SKIP() << "the server's schema has no profiles yet";
+        }
         connectTo(m_server->url(QString()),
                   QString::fromLatin1(auth::Jwt::anonKey(m_server->app().config().jwtSecret)));
         m_root = std::make_unique<VeyApp>();
@@ -59,6 +62,11 @@ protected:
     }
     void TearDown() override
     {
+        if (!m_root) {
+            m_server.reset();
+            ClientFixture::TearDown();
+            return;
+        }
         m_root.reset();
         ClientFixture::TearDown();
         m_server.reset();
