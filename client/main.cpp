@@ -1,5 +1,8 @@
+#include "app/ThemeLayers.h"
 #include "app/VeyApp.h"
 #include "core/analytics/FirstOpenReport.h"
+#include "core/state/ProviderRegistry.h"
+#include "core/supabase/Supabase.h"
 #include "core/supabase/BootstrapSupabase.h"
 #include "core/supabase/ConfigurationError.h"
 
@@ -33,7 +36,15 @@ int main(int argc, char **argv)
     lumivra::recordFirstOpenIfNeeded();
 
     // 6. The root.
-    lumivra::VeyApp root;
-    root.show();
-    return QApplication::exec();
+    int status = 0;
+    {
+        lumivra::VeyApp root;
+        lumivra::installThemeLayers(root);
+        root.show();
+        status = QApplication::exec();
+    }
+    // The holders and the client go while the application object still exists.
+    lumivra::ProviderRegistry::reset();
+    lumivra::shutdownSupabase();
+    return status;
 }

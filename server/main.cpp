@@ -3,6 +3,7 @@
 #include "config/ServerConfig.h"
 #include "db/DbError.h"
 #include "db/Migrator.h"
+#include "seed/DemoSeeder.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -20,10 +21,12 @@ using namespace lumivra;
 
 void usage()
 {
-    std::fputs("usage: lumivra-server [serve|migrate|keys]\n"
-               "  serve    apply migrations and answer HTTP (default)\n"
-               "  migrate  apply migrations and exit\n"
-               "  keys     print the anon key for clients\n",
+    std::fputs("usage: lumivra-server [serve|migrate|keys|seed-demo]\n"
+               "  serve      apply migrations and answer HTTP (default)\n"
+               "  migrate    apply migrations and exit\n"
+               "  keys       print the anon key for clients\n"
+               "  seed-demo  apply migrations, add demo accounts and data, print their e-mails and passwords\n"
+               "             (password from LUMIVRA_DEMO_PASSWORD, else one generated per account)\n",
                stderr);
 }
 
@@ -118,6 +121,19 @@ int main(int argc, char **argv)
             const QStringList applied = co_await db::applyMigrations(*connection);
             for (const QString &file : applied) {
                 std::printf("applied %s\n", qPrintable(file));
+            }
+            co_return 0;
+        });
+    }
+    if (command == QLatin1String("seed-demo")) {
+        return runTask(qapp, [&]() -> QCoro::Task<int> {
+            auto connection = co_await db::PgConnection::open(config->databaseUrl);
+            co_await db::applyMigrations(*connection);
+            const auto accounts = co_await seed::seedDemo(*connection, qEnvironmentVariable("LUMIVRA_DEMO_PASSWORD"));
+            std::printf("Demo accounts (role, e-mail, password):\n");
+            for (const auto &account : accounts) {
+                std::printf("  %-8s %-32s %s\n", qPrintable(account.role), qPrintable(account.email),
+                            qPrintable(account.password));
             }
             co_return 0;
         });

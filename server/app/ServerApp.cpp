@@ -3,6 +3,7 @@
 #include "app/HealthRoutes.h"
 #include "auth/AuthRoutes.h"
 #include "db/Migrator.h"
+#include "functions/account/AccountFunctions.h"
 #include "mail/MailProviders.h"
 #include "media/MediaRoutes.h"
 #include "realtime/RealtimeHub.h"
@@ -66,6 +67,7 @@ void ServerApp::registerRoutes()
     registerHealthRoutes(*this);
     registerAuthRoutes(*this);
     rest::registerRestRoutes(*this);
+    functions::account::registerAccountFunctions(*this);
     functions::FunctionRegistry *functions = m_functions.get();
     m_router.area(QString(functions::FunctionRegistry::kPathPrefix),
                   [functions](http::HttpRequest request) { return functions->handle(std::move(request)); });

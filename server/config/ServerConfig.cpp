@@ -77,6 +77,14 @@ std::optional<ServerConfig> ServerConfig::fromEnvironment(const QProcessEnvironm
     config.smtpUser = env.value(QStringLiteral("LUMIVRA_SMTP_USER"));
     config.smtpPassword = env.value(QStringLiteral("LUMIVRA_SMTP_PASSWORD")).toUtf8();
     config.mailFrom = env.value(QStringLiteral("LUMIVRA_MAIL_FROM"), config.mailFrom);
+    config.geoipDatabase = env.value(QStringLiteral("LUMIVRA_GEOIP_DB"));
+    config.defaultCountry = env.value(QStringLiteral("LUMIVRA_DEFAULT_COUNTRY")).trimmed().toUpper();
+    if (!config.defaultCountry.isEmpty()
+        && !(config.defaultCountry.size() == 2 && config.defaultCountry.at(0).isLetter()
+             && config.defaultCountry.at(1).isLetter())) {
+        *error = QStringLiteral("LUMIVRA_DEFAULT_COUNTRY must be a two-letter country code");
+        return std::nullopt;
+    }
     const std::pair<const char *, int *> limits[] = {
         {"LUMIVRA_AUTH_SIGN_IN_LIMIT", &config.authSignInLimit},
         {"LUMIVRA_AUTH_SIGN_UP_LIMIT", &config.authSignUpLimit},

@@ -24,6 +24,11 @@ struct ServerConfig {
     QString smtpUser;                  // LUMIVRA_SMTP_USER
     QByteArray smtpPassword;           // LUMIVRA_SMTP_PASSWORD
     QString mailFrom = QStringLiteral("Lumivra <no-reply@lumivra.local>"); // LUMIVRA_MAIL_FROM
+    // Where callers are: a MaxMind-format database (LUMIVRA_GEOIP_DB; empty = the
+    // usual system paths) and the country assumed when none is found
+    // (LUMIVRA_DEFAULT_COUNTRY, ISO alpha-2; empty = unknown).
+    QString geoipDatabase;
+    QString defaultCountry;
     // /auth/v1 requests allowed per client address and window (0 = unlimited).
     int authSignInLimit = 100;         // LUMIVRA_AUTH_SIGN_IN_LIMIT (password grant, reset form)
     int authSignUpLimit = 50;          // LUMIVRA_AUTH_SIGN_UP_LIMIT

@@ -27,7 +27,11 @@ PortalRouteBuilder::PortalRouteBuilder(PortalRole role, RouteMatch match, QWidge
 void PortalRouteBuilder::rebuild()
 {
     const auto &state = currentProfileProvider().value();
+    if (state.isLoading() && m_showing == Showing::Home) {
+        return; // keep the current home while the profile reloads
+    }
     if (state.hasError()) {
+        m_shownProfile.reset();
         const QString prefix = localized(portalRouteContent(), localeProvider().languageCode()).couldNotLoadProfile;
         auto *text = new QLabel(prefix + state.errorMessage(), this);
         text->setObjectName(QStringLiteral("profileError"));
@@ -37,9 +41,14 @@ void PortalRouteBuilder::rebuild()
         return;
     }
     if (state.hasData() && state.data()) {
+        if (m_showing == Showing::Home && m_shownProfile == *state.data()) {
+            return;
+        }
+        m_shownProfile = *state.data();
         setContent(ScreenRegistry::buildHome(*state.data(), m_match, this), Showing::Home);
         return;
     }
+    m_shownProfile.reset();
     auto *holder = new QWidget(this);
     auto *layout = new QVBoxLayout(holder);
     auto *progress = new QProgressBar(holder);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/auth/PortalRole.h"
+#include "core/auth/Profile.h"
 #include "core/router/RouteMatch.h"
 
 #include <QPointer>
@@ -13,7 +13,8 @@ namespace lumivra {
 // A portal home ("/student", "/teacher", ...): with "?testRun=true" the home
 // of the test-run guest at once; otherwise the signed-in profile's home,
 // with a centred progress indicator while it loads (or when there is none)
-// and "Could not load your profile: " with the error when it failed.
+// and "Could not load your profile: " with the error when it failed. A
+// reload keeps the home on screen and rebuilds it only when the profile changed.
 class PortalRouteBuilder final : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +33,7 @@ private:
     QVBoxLayout *m_layout;
     QPointer<QWidget> m_content;
     Showing m_showing = Showing::Progress;
+    std::optional<Profile> m_shownProfile;
 };
 
 } // namespace lumivra

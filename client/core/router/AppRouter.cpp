@@ -119,8 +119,9 @@ QCoro::Task<void> AppRouter::run(int generation, Request request)
         location = *target;
     }
     if (redirects > 0) {
-        // The rule sent us elsewhere: the attached object belonged to the original target.
-        apply(request.mode == Mode::Refresh ? Mode::Go : request.mode, location, {});
+        // The rule sent us elsewhere (a landing place: "/", a portal, the reset screen ...):
+        // that replaces the history, and the attached object belonged to the original target.
+        apply(Mode::Go, location, {});
     } else if (request.mode != Mode::Refresh) {
         apply(request.mode, location, request.extra);
     }

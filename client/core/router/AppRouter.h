@@ -22,8 +22,8 @@ namespace lumivra {
 // `redirectLimit` redirects in a row, then resolves the path against the route
 // table. go() replaces the history, push() opens on top, pushReplacement()
 // replaces the top page, pop() closes it. Locations inside a tabbed shell keep
-// one location per tab. A newer navigation makes an older, still-deciding one
-// void. `changed` fires whenever the pages change.
+// one location per tab. A redirected navigation replaces the history. A newer
+// navigation makes an older, still-deciding one void. `changed` fires whenever the pages change.
 class AppRouter final : public Notifier {
     Q_OBJECT
 public:

@@ -196,7 +196,8 @@ QCoro::Task<AuthSession> AuthClient::refreshSession()
             throw AuthError(QStringLiteral("Session expired. Please sign in again."), 401,
                             QStringLiteral("session_missing"));
         }
-        co_return *self->m_session;
+        AuthSession current = *self->m_session; // co_return of a member would move from it
+        co_return current;
     }
     if (!m_session || m_session->refreshToken.isEmpty()) {
         throw AuthError(QStringLiteral("Not signed in."), 401, QStringLiteral("session_missing"));
@@ -243,7 +244,8 @@ QCoro::Task<QString> AuthClient::bearerToken()
         co_await m_refreshWaiters.wait();
     }
     if (!self || !self->m_session) {
-        co_return self ? self->m_anonKey : QString();
+        QString token = self ? self->m_anonKey : QString();
+        co_return token;
     }
     if (self->m_session->expiresWithin(10, nowSeconds()) && !self->m_session->refreshToken.isEmpty()) {
         try {
@@ -255,7 +257,8 @@ QCoro::Task<QString> AuthClient::bearerToken()
     if (!self) {
         co_return QString();
     }
-    co_return self->m_session ? self->m_session->accessToken : self->m_anonKey;
+    QString token = self->m_session ? self->m_session->accessToken : self->m_anonKey;
+    co_return token;
 }
 
 void AuthClient::setSession(std::optional<AuthSession> session, AuthChangeEvent event)

@@ -40,6 +40,15 @@ LiveQuery::LiveQuery(SupabaseClient *client, LiveQuerySpec spec, QObject *parent
         }
     });
     connect(&m_socket, &QWebSocket::connected, this, [this] { connectFeed(); });
+    if (m_client) {
+        // A renewed token must reach the feed, or it stops delivering when the old one expires.
+        connect(&m_client->auth(), &AuthClient::authStateChanged, this, [this](const AuthState &state) {
+            if (state.session && !m_joinRef.isEmpty() && m_socket.state() == QAbstractSocket::ConnectedState) {
+                send(topic(), QStringLiteral("access_token"),
+                     QJsonObject{{QStringLiteral("access_token"), state.session->accessToken}});
+            }
+        });
+    }
     m_heartbeat.setInterval(HeartbeatMs);
     connect(&m_heartbeat, &QTimer::timeout, this,
             [this] { send(QStringLiteral("phoenix"), QStringLiteral("heartbeat"), QJsonObject()); });

@@ -40,4 +40,6 @@ void resetSupabase()
     }
 }
 
+void shutdownSupabase() { instance().reset(); }
+
 } // namespace lumivra

@@ -14,7 +14,9 @@ SupabaseClient &supabase();
 // announces the stored session.
 SupabaseClient &initializeSupabase(const QUrl &url, const QString &anonKey,
                                              const SupabaseOptions &options);
-// Drops the client (tests).
+// Drops the client once control returns to the event loop (tests).
 void resetSupabase();
+// Destroys the client now (at the end of main, while the application object still exists).
+void shutdownSupabase();
 
 } // namespace lumivra

@@ -3,8 +3,9 @@
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/SupportedLanguages.h"
 #include "core/i18n/content/LanguagePickerContent.h"
+#include "core/widgets/kit/BottomSheet.h"
 
-#include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -23,48 +24,39 @@ QCoro::Task<void> chooseLanguage(QString code)
 
 } // namespace
 
-LanguagePickerSheet::LanguagePickerSheet(QWidget *parent) : QDialog(parent)
+LanguagePickerRows::LanguagePickerRows(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("LanguagePickerSheet"));
+    setObjectName(QStringLiteral("LanguagePickerRows"));
     const QString current = localeProvider().languageCode();
-    setWindowTitle(localized(languagePickerContent(), current).title);
     auto *layout = new QVBoxLayout(this);
-    auto *title = new QLabel(localized(languagePickerContent(), current).title, this);
-    QFont font = title->font();
-    font.setBold(true);
-    font.setPointSize(font.pointSize() + 2);
-    title->setFont(font);
-    layout->addWidget(title);
+    layout->setContentsMargins(0, 0, 0, 0);
     for (const QString &code : supportedLanguageCodes()) {
         auto *row = new QPushButton(this);
         row->setObjectName(QStringLiteral("language_") + code);
         row->setFlat(true);
+        row->setCursor(Qt::PointingHandCursor);
         const bool selected = code == current;
         row->setText(localeDisplayName(code) + (selected ? QStringLiteral("   ✓") : QString()));
-        if (selected) {
-            row->setStyleSheet(QStringLiteral("QPushButton { color: #0284C7; font-weight: bold; text-align: left; }"));
-        } else {
-            row->setStyleSheet(QStringLiteral("QPushButton { text-align: left; }"));
-        }
+        row->setStyleSheet(selected ? QStringLiteral("QPushButton { color: #0284C7; text-align: left; padding: 10px; }")
+                                    : QStringLiteral("QPushButton { text-align: left; padding: 10px; }"));
         connect(row, &QPushButton::clicked, this, [this, code] {
             chooseLanguage(code);
-            accept();
+            Q_EMIT chosen(code);
         });
         layout->addWidget(row);
     }
 }
 
-void showLanguagePicker(QWidget *parent)
+void showLanguagePicker(QWidget *anyWidget)
 {
-    auto *sheet = new LanguagePickerSheet(parent ? parent->window() : nullptr);
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
-    if (QWidget *window = parent ? parent->window() : nullptr) {
-        // Rise from the bottom edge of the window.
-        sheet->adjustSize();
-        sheet->resize(window->width(), sheet->sizeHint().height());
-        sheet->move(window->mapToGlobal(QPoint(0, window->height() - sheet->height())));
-    }
-    sheet->open();
+    const QString title = localized(languagePickerContent(), localeProvider().languageCode()).title;
+    auto *rows = new LanguagePickerRows();
+    QPointer<widgets::BottomSheet> sheet = widgets::BottomSheet::open(anyWidget, title, rows);
+    QObject::connect(rows, &LanguagePickerRows::chosen, rows, [sheet] {
+        if (sheet) {
+            sheet->dismiss();
+        }
+    });
 }
 
 } // namespace lumivra

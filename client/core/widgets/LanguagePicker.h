@@ -1,20 +1,23 @@
 #pragma once
 
-#include <QDialog>
+#include <QWidget>
 
 namespace lumivra {
 
-// The language sheet: title "Language" and one row per language in picker
-// order, the current one checked in the brand colour. Choosing a row calls
-// setLocale (without waiting for it) and closes the sheet; dismissing it
-// changes nothing.
-class LanguagePickerSheet final : public QDialog {
+// The rows of the language sheet: one per language in picker order, the
+// current one checked in the brand colour. Choosing a row calls setLocale
+// (without waiting for it) and emits `chosen`.
+class LanguagePickerRows final : public QWidget {
     Q_OBJECT
 public:
-    explicit LanguagePickerSheet(QWidget *parent = nullptr);
+    explicit LanguagePickerRows(QWidget *parent = nullptr);
+
+Q_SIGNALS:
+    void chosen(const QString &code);
 };
 
-// Opens the language sheet over `parent`'s window.
-void showLanguagePicker(QWidget *parent);
+// Opens the language sheet (titled "Language") at the bottom of `anyWidget`'s
+// window. Dismissing it changes nothing.
+void showLanguagePicker(QWidget *anyWidget);
 
 } // namespace lumivra

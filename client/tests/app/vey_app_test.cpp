@@ -5,12 +5,16 @@
 #include "core/i18n/LocaleNotifier.h"
 #include "core/router/RouterProvider.h"
 #include "core/widgets/ComingSoonScreen.h"
+#include "core/widgets/LanguagePicker.h"
+#include "core/widgets/LanguageSelectorButton.h"
+#include "core/util/PreferenceStore.h"
 #include "support/ClientFixture.h"
 #include "support/FakeBackend.h"
 
 #include "CoroSync.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 using namespace lumivra;
@@ -91,6 +95,11 @@ TEST_F(VeyAppTest, PortalHomeShowsProgressThenTheProfileOrItsFailure)
         auto *portal = qobject_cast<PortalRouteBuilder *>(root.routerView()->topWidget());
         return portal && portal->showing() == PortalRouteBuilder::Showing::Home;
     }));
+    auto *home = qobject_cast<PortalRouteBuilder *>(root.routerView()->topWidget())->content();
+    currentProfileProvider().invalidate(); // same row again: the home stays as it is
+    runSync(currentProfileProvider().future());
+    EXPECT_EQ(qobject_cast<PortalRouteBuilder *>(root.routerView()->topWidget())->content(), home);
+
     row = R"([{"id":"user-1","role":"Admin"}])";
     currentProfileProvider().invalidate();
     ASSERT_TRUE(waitUntil([&] {
@@ -100,6 +109,30 @@ TEST_F(VeyAppTest, PortalHomeShowsProgressThenTheProfileOrItsFailure)
     auto *portal = qobject_cast<PortalRouteBuilder *>(root.routerView()->topWidget());
     EXPECT_EQ(qobject_cast<QLabel *>(portal->content())->text(),
               QStringLiteral("Could not load your profile: Unknown role: Admin"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VeyAppTest, LanguageSheetSwitchesAndTheButtonFollows)
+{
+    connectTo(unreachableUrl());
+    VeyApp root;
+    root.show();
+    auto *button = new LanguageSelectorButton(&root);
+    EXPECT_EQ(button->text(), QStringLiteral("🌐 Change language: English ▾"));
+    showLanguagePicker(&root);
+    QPushButton *row = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        row = root.findChild<QPushButton *>(QStringLiteral("language_zu"));
+        return row != nullptr;
+    }));
+    EXPECT_NE(root.findChild<QPushButton *>(QStringLiteral("language_en"))->text().indexOf(QStringLiteral("✓")), -1);
+    row->click();
+    EXPECT_EQ(localeProvider().languageCode(), QStringLiteral("zu"));
+    EXPECT_EQ(button->text(), QStringLiteral("🌐 Shintsha ulimi: isiZulu ▾"));
+    EXPECT_EQ(preferences().getString(QStringLiteral("preferred_language")), QStringLiteral("zu"));
 }
 
 } // namespace

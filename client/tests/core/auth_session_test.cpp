@@ -59,6 +59,12 @@ TEST_F(AuthSession_, SignInEmitsAnEventAndKeepsTheSessionForTheOwnerOnly)
     EXPECT_EQ(QFile::permissions(sessionFile()) & others, QFileDevice::Permissions());
     EXPECT_TRUE(QFile::permissions(sessionFile()).testFlag(QFileDevice::ReadOwner));
 
+    // Every request of the session carries its token (reading it must not use it up).
+    runSync(supabase().from(QStringLiteral("profiles")).select().execute());
+    runSync(supabase().from(QStringLiteral("profiles")).select().execute());
+    EXPECT_EQ(server->requests().at(server->requests().size() - 2).headers.value("authorization"), QByteArray("Bearer access-1"));
+    EXPECT_EQ(server->requests().last().headers.value("authorization"), QByteArray("Bearer access-1"));
+
     // A restart finds the session without a network call.
     resetSupabase();
     connectTo(server->url());

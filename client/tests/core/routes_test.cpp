@@ -149,6 +149,10 @@ TEST(AppRouter, RedirectsChainUpToFiveThenShowTheErrorPage)
     settle(router);
     EXPECT_EQ(router.currentLocation(), QStringLiteral("/login")) << "five redirects in a row are allowed";
 
+    router.push(QStringLiteral("/a5"));
+    settle(router);
+    EXPECT_EQ(router.pages().size(), 1) << "a redirected navigation replaces the history";
+
     targets.insert(QStringLiteral("/login"), QStringLiteral("/signup"));
     router.go(QStringLiteral("/a1"));
     settle(router);

@@ -1,5 +1,8 @@
 // State holders: async values, the user id and profile holders, the language, the first-launch report.
 #include "core/analytics/FirstOpenReport.h"
+#include "core/auth/LogOut.h"
+#include "core/router/RouterProvider.h"
+#include "core/supabase/FunctionError.h"
 #include "core/auth/AuthProviders.h"
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
@@ -13,6 +16,7 @@
 #include "CoroSync.h"
 
 #include <QFile>
+#include <QJsonDocument>
 #include <QTimer>
 
 #include <qcoro/qcorotimer.h>
@@ -59,6 +63,7 @@ protected:
     int firstOpenCalls = 0;
     int firstOpenStatus = 200;
     QList<FakeRequest> patches;
+    QList<QByteArray> finalizeBodies;
     std::unique_ptr<FakeHttpServer> server = std::make_unique<FakeHttpServer>([this](const FakeRequest &request) {
         if (request.target == QLatin1String("/auth/v1/token?grant_type=password")) {
             return FakeResponse::json(200, sessionJson(QStringLiteral("user-1")));
@@ -70,6 +75,13 @@ protected:
         if (request.path() == QLatin1String("/rest/v1/profiles") && request.method == "PATCH") {
             patches.append(request);
             return FakeResponse::json(204, "");
+        }
+        if (request.path() == QLatin1String("/auth/v1/signup")) {
+            return FakeResponse::json(200, sessionJson(QStringLiteral("user-9")));
+        }
+        if (request.path() == QLatin1String("/functions/v1/agent-code-resolve")) {
+            finalizeBodies.append(request.body);
+            return FakeResponse::json(500, R"({"error":"Could not create the profile."})", "Internal Server Error");
         }
         if (request.path() == QLatin1String("/functions/v1/record-first-open")) {
             ++firstOpenCalls;
@@ -205,6 +217,65 @@ TEST_F(SessionState, FirstLaunchIsReportedOnceAndRetriedAfterAFailure)
     preferences().remove(QStringLiteral("has_recorded_first_open"));
     runSync(recordFirstOpenIfNeeded()); // offline: swallowed
     EXPECT_FALSE(preferences().getBool(QStringLiteral("has_recorded_first_open")).has_value());
+}
+
+TEST_F(SessionState, LogOutDuringATestRunNeedsNoBackend)
+{
+    connectTo(server->url());
+    testRunActiveProvider().activate();
+    AppRouter &router = routerProvider();
+    router.go(QStringLiteral("/student/settings"));
+    runSync(router.settled());
+    ASSERT_EQ(router.currentLocation(), QStringLiteral("/student/settings"));
+    QObject screen;
+    const auto before = server->requests().size();
+    runSync(logOut(&screen));
+    runSync(router.settled());
+    EXPECT_FALSE(testRunActiveProvider().value());
+    EXPECT_EQ(server->requests().size(), before);
+    EXPECT_EQ(router.currentLocation(), QStringLiteral("/"));
+}
+
+TEST_F(SessionState, AFailedProfileCreationLeavesTheAccountSignedIn)
+{
+    connectTo(server->url());
+    try {
+        runSync(authRepositoryProvider().signUp(QStringLiteral("ab12"), QStringLiteral("Ana"), QStringLiteral("ana@example.com"),
+                                                QStringLiteral("es"), QStringLiteral("secret-pass"), PortalRole::Parent));
+        ADD_FAILURE() << "sign-up succeeded";
+    } catch (const FunctionError &error) {
+        EXPECT_EQ(error.status(), 500);
+        EXPECT_EQ(error.errorText(), QStringLiteral("Could not create the profile."));
+    }
+    EXPECT_EQ(currentUserIdProvider().value(), QStringLiteral("user-9"));
+    ASSERT_EQ(finalizeBodies.size(), 1);
+    const QJsonObject body = QJsonDocument::fromJson(finalizeBodies.first()).object();
+    EXPECT_EQ(body.value(QStringLiteral("user_id")).toString(), QStringLiteral("user-9"));
+    EXPECT_EQ(body.value(QStringLiteral("role")).toString(), QStringLiteral("parent"));
+    EXPECT_EQ(body.value(QStringLiteral("agent_code")).toString(), QStringLiteral("AB12"));
+    EXPECT_EQ(body.value(QStringLiteral("language")).toString(), QStringLiteral("es"));
+    EXPECT_EQ(body.value(QStringLiteral("display_name")).toString(), QStringLiteral("Ana"));
+    EXPECT_EQ(body.value(QStringLiteral("bank_account_number")).toString(), QString());
+    EXPECT_EQ(body.keys().size(), 9);
+}
+
+TEST_F(SessionState, AuthEventsRerunTheRedirectRule)
+{
+    connectTo(server->url());
+    AppRouter &router = routerProvider();
+    router.go(QStringLiteral("/login"));
+    runSync(router.settled());
+    ASSERT_EQ(router.currentLocation(), QStringLiteral("/login"));
+
+    signIn(); // the event alone moves the signed-in teacher to the portal
+    ASSERT_TRUE(waitUntil([&] { return router.currentLocation() == QStringLiteral("/teacher"); }));
+    router.push(QStringLiteral("/teacher/settings"));
+    runSync(router.settled());
+    EXPECT_EQ(router.pages().size(), 2);
+
+    runSync(supabase().auth().signOut());
+    ASSERT_TRUE(waitUntil([&] { return router.currentLocation() == QStringLiteral("/"); }));
+    EXPECT_EQ(router.pages().size(), 1);
 }
 
 } // namespace

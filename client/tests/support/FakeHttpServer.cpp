@@ -1,6 +1,7 @@
 #include "support/FakeHttpServer.h"
 
 #include <QTcpSocket>
+#include <QWebSocketServer>
 
 namespace lumivra::testing {
 
@@ -27,6 +28,12 @@ void FakeHttpServer::onConnection()
         auto buffer = std::make_shared<QByteArray>();
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
+            if (m_webSockets != nullptr && buffer->isEmpty() &&
+                socket->peek(4096).toLower().contains("upgrade: websocket")) {
+                disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
+                m_webSockets->handleConnection(socket);
+                return;
+            }
             buffer->append(socket->readAll());
             const qsizetype headerEnd = buffer->indexOf("\r\n\r\n");
             if (headerEnd < 0) {

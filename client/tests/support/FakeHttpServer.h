@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class QWebSocketServer;
+
 namespace lumivra::testing {
 
 struct FakeRequest {
@@ -44,12 +46,15 @@ public:
     [[nodiscard]] QString url() const;
     [[nodiscard]] const QList<FakeRequest> &requests() const { return m_requests; }
     void setHandler(Handler handler) { m_handler = std::move(handler); }
+    // Hands WebSocket upgrade requests (the realtime feed) to `server`.
+    void setWebSocketServer(QWebSocketServer *server) { m_webSockets = server; }
 
 private:
     void onConnection();
 
     QTcpServer m_server;
     Handler m_handler;
+    QWebSocketServer *m_webSockets = nullptr;
     QList<FakeRequest> m_requests;
 };
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+namespace lumivra {
+
+// The animation clock of an overlay: a position in seconds that repeats every 1000 seconds and
+// only advances while running. Each tick asks the overlay for a new frame.
+class OverlayClock final : public QObject {
+    Q_OBJECT
+public:
+    static constexpr double cycleSeconds = 1000;
+    static constexpr int frameIntervalMs = 16;
+
+    explicit OverlayClock(QObject *parent = nullptr);
+
+    double t() const;
+    bool isRunning() const { return m_timer.isActive(); }
+    void setRunning(bool running);
+    // Jumps to a position (used to pin a frame).
+    void setTime(double t);
+
+signals:
+    void frame(double t);
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_elapsed;
+    double m_base = 0;
+};
+
+} // namespace lumivra

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "functions/FunctionContext.h"
+#include "functions/FunctionResult.h"
+#include "functions/account/GeoLocator.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+
+namespace lumivra {
+class ServerApp;
+}
+
+namespace lumivra::functions::account {
+
+// Registers the account functions below under their wire names.
+void registerAccountFunctions(ServerApp &app);
+
+// "record-first-open" (anonymous too): counts a first launch by day and place.
+QCoro::Task<FunctionResult> recordFirstOpen(FunctionContext ctx, std::shared_ptr<const GeoLocator> geo);
+// "resolve-hemisphere" (anonymous too): the caller's country, region and hemisphere.
+QCoro::Task<FunctionResult> resolveHemisphere(FunctionContext ctx, std::shared_ptr<const GeoLocator> geo);
+// "agent-code-resolve": creates the signed-up caller's profile (and agent record).
+QCoro::Task<FunctionResult> agentCodeResolve(FunctionContext ctx);
+// "resolve-code": the account with a unique code, optionally of a role.
+QCoro::Task<FunctionResult> resolveCode(FunctionContext ctx);
+// "delete-account": the caller's account and everything it owns.
+QCoro::Task<FunctionResult> deleteAccount(FunctionContext ctx);
+// "parent-add-child": a parent links a student by code or creates one.
+QCoro::Task<FunctionResult> parentAddChild(FunctionContext ctx);
+// "delete-child-account": a parent deletes a linked child's account.
+QCoro::Task<FunctionResult> deleteChildAccount(FunctionContext ctx);
+// "school-add-member": a school creates a teacher or student account in its roster.
+QCoro::Task<FunctionResult> schoolAddMember(FunctionContext ctx);
+// "submit-tax-form": an agent sends its tax form for review.
+QCoro::Task<FunctionResult> submitTaxForm(FunctionContext ctx);
+// "submit-coaching-inquiry" (anonymous too): a free-hour request.
+QCoro::Task<FunctionResult> submitCoachingInquiry(FunctionContext ctx);
+// "submit-suggestion": a message for the suggestions box.
+QCoro::Task<FunctionResult> submitSuggestion(FunctionContext ctx);
+
+} // namespace lumivra::functions::account
