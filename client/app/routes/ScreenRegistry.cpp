@@ -5,6 +5,16 @@
 #include "core/widgets/ComingSoonScreen.h"
 #include "core/widgets/shell/PortalNavShell.h"
 #include "core/widgets/shell/StudentNavShell.h"
+#include "features/auth/forgot_password/ForgotPasswordScreen.h"
+#include "features/auth/login/LoginScreen.h"
+#include "features/auth/reset_required/ForcedPasswordResetScreen.h"
+#include "features/onboarding/pending_agent/PendingAgentContractScreen.h"
+#include "features/onboarding/signup/SignupScreen.h"
+#include "features/onboarding/test_run/TestRunScreen.h"
+#include "features/shared/account/ChangePasswordScreen.h"
+#include "features/shared/account/DeleteAccountScreen.h"
+#include "features/shared/portal_preview/PortalPreviewScreen.h"
+#include "features/shared/portal_preview/PreviewPages.h"
 
 #include <QHash>
 
@@ -23,11 +33,40 @@ struct Entry {
 const QHash<QString, Entry> &entries()
 {
     static const QHash<QString, Entry> table{
-        {QStringLiteral("TestRunScreen"), {QStringLiteral("Welcome"), {}, {}}},
-        {QStringLiteral("LoginScreen"), {QStringLiteral("Sign in"), {}, {}}},
-        {QStringLiteral("SignupScreen"), {QStringLiteral("Sign up"), {}, {}}},
-        {QStringLiteral("ForgotPasswordScreen"), {QStringLiteral("Forgot password"), {}, {}}},
-        {QStringLiteral("ForcedPasswordResetScreen"), {QStringLiteral("Choose a new password"), {}, {}}},
+        {QStringLiteral("TestRunScreen"),
+         {QStringLiteral("Welcome"),
+          [](const RouteMatch &match, QWidget *parent) -> QWidget * {
+              (void)match;
+              return new TestRunScreen(parent);
+          },
+          {}}},
+        {QStringLiteral("LoginScreen"),
+         {QStringLiteral("Sign in"),
+          [](const RouteMatch &match, QWidget *parent) -> QWidget * {
+              (void)match;
+              return new LoginScreen(parent);
+          },
+          {}}},
+        {QStringLiteral("SignupScreen"),
+         {QStringLiteral("Sign up"),
+          [](const RouteMatch &match, QWidget *parent) -> QWidget * {
+              return new SignupScreen(initialSignupRole(match.queryValue(QStringLiteral("role"))), parent);
+          },
+          {}}},
+        {QStringLiteral("ForgotPasswordScreen"),
+         {QStringLiteral("Forgot password"),
+          [](const RouteMatch &match, QWidget *parent) -> QWidget * {
+              (void)match;
+              return new ForgotPasswordScreen(parent);
+          },
+          {}}},
+        {QStringLiteral("ForcedPasswordResetScreen"),
+         {QStringLiteral("Choose a new password"),
+          [](const RouteMatch &match, QWidget *parent) -> QWidget * {
+              (void)match;
+              return new ForcedPasswordResetScreen(parent);
+          },
+          {}}},
         {QStringLiteral("ComingSoonScreen"),
          {QString(),
           [](const RouteMatch &match, QWidget *parent) -> QWidget * {
@@ -38,13 +77,25 @@ const QHash<QString, Entry> &entries()
         {QStringLiteral("DailyTipsScreen"), {QStringLiteral("Daily tips"), {}, {}}},
         {QStringLiteral("SuggestionsBoxScreen"), {QStringLiteral("Suggestions box"), {}, {}}},
         {QStringLiteral("CoachingScreen"), {QStringLiteral("Coaching"), {}, {}}},
-        {QStringLiteral("ChangePasswordScreen"), {QStringLiteral("Change password"), {}, {}}},
+        {QStringLiteral("ChangePasswordScreen"),
+         {QStringLiteral("Change password"),
+          [](const RouteMatch &match, QWidget *parent) -> QWidget * {
+              (void)match;
+              return new ChangePasswordScreen(parent);
+          },
+          {}}},
         {QStringLiteral("TeacherSettingsScreen"), {QStringLiteral("Settings"), {}, {}}},
         {QStringLiteral("ParentSettingsScreen"), {QStringLiteral("Settings"), {}, {}}},
         {QStringLiteral("AgentSettingsScreen"), {QStringLiteral("Settings"), {}, {}}},
         {QStringLiteral("SchoolSettingsScreen"), {QStringLiteral("Settings"), {}, {}}},
         {QStringLiteral("StudentSettingsScreen"), {QStringLiteral("Settings"), {}, {}}},
-        {QStringLiteral("DeleteAccountScreen"), {QStringLiteral("Delete account"), {}, {}}},
+        {QStringLiteral("DeleteAccountScreen"),
+         {QStringLiteral("Delete account"),
+          [](const RouteMatch &match, QWidget *parent) -> QWidget * {
+              (void)match;
+              return new DeleteAccountScreen(parent);
+          },
+          {}}},
         {QStringLiteral("AdminEmailScreen.subscribers"), {QStringLiteral("Email subscribers"), {}, {}}},
         {QStringLiteral("AdminSchoolEmailListScreen"), {QStringLiteral("Email schools"), {}, {}}},
         {QStringLiteral("AdminEmailScreen"), {QStringLiteral("Email users"), {}, {}}},
@@ -56,7 +107,12 @@ const QHash<QString, Entry> &entries()
         {QStringLiteral("AgentBankDetailsScreen"), {QStringLiteral("Manage account"), {}, {}}},
         {QStringLiteral("CommissionLedgerScreen"), {QStringLiteral("Commission"), {}, {}}},
         {QStringLiteral("DemoModeScreen"), {QStringLiteral("Demo mode"), {}, {}}},
-        {QStringLiteral("AgentContractScreen"), {QStringLiteral("Agent agreement"), {}, {}}},
+        {QStringLiteral("AgentContractScreen"),
+         {QStringLiteral("Agent agreement"),
+          [](const RouteMatch &match, QWidget *parent) -> QWidget * {
+              return new PendingAgentContractScreen(match.extra.canConvert<PendingAgentSignup>() ? std::optional<PendingAgentSignup>(match.extra.value<PendingAgentSignup>()) : std::nullopt, parent);
+          },
+          {}}},
         {QStringLiteral("ExtraResourcesScreen"), {QStringLiteral("Marketing resources"), {}, {}}},
         {QStringLiteral("BusinessCardScreen"), {QStringLiteral("Business card"), {}, {}}},
         {QStringLiteral("PosterScreen"), {QStringLiteral("Poster"), {}, {}}},
@@ -65,7 +121,12 @@ const QHash<QString, Entry> &entries()
         {QStringLiteral("SchoolBillingScreen"), {QStringLiteral("Seats and billing"), {}, {}}},
         {QStringLiteral("NewslettersScreen"), {QStringLiteral("Newsletters"), {}, {}}},
         {QStringLiteral("UpgradePlanScreen"), {QStringLiteral("Plans"), {}, {}}},
-        {QStringLiteral("PortalPreviewScreen"), {QStringLiteral("Portal preview"), {}, {}}},
+        {QStringLiteral("PortalPreviewScreen"),
+         {QStringLiteral("Portal preview"),
+          [](const RouteMatch &match, QWidget *parent) -> QWidget * {
+              return new PortalPreviewScreen(previewRoleFromParam(match.param(QStringLiteral("role"))), parent);
+          },
+          {}}},
         {QStringLiteral("ClassDetailScreen"), {QStringLiteral("Class"), {}, {}}},
         {QStringLiteral("GameProgressScreen.class"), {QStringLiteral("Game progress"), {}, {}}},
         {QStringLiteral("AssignHomeworkScreen"), {QStringLiteral("Assign homework"), {}, {}}},

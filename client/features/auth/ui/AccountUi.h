@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QBoxLayout;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+class QWidget;
+
+namespace lumivra::account_ui {
+
+inline constexpr int kColumnMaxWidth = 420;
+
+// A top bar with a back arrow (only when there is a screen to go back to) and the title.
+QWidget *appBar(QWidget *screen, const QString &title, QLabel **titleLabel = nullptr);
+// Fills `screen` with an optional app bar and a scrolling area that centres a
+// column at most kColumnMaxWidth wide; returns the column's layout.
+QVBoxLayout *centredColumn(QWidget *screen, QVBoxLayout *screenLayout, int maxWidth = kColumnMaxWidth);
+
+// Brand-filled main buttons, outlined buttons and text links.
+void styleFilled(QPushButton *button, const QString &color = QStringLiteral("#0284C7"));
+void styleOutlined(QPushButton *button);
+QPushButton *textLink(const QString &text, QWidget *parent);
+// A button label shown as written: "&" would otherwise mark a keyboard shortcut.
+QString buttonText(QString text);
+QLabel *heading(const QString &text, QWidget *parent, int pointSize = 20);
+QLabel *note(const QString &text, QWidget *parent, int pixelSize = 13);
+
+} // namespace lumivra::account_ui

@@ -1,0 +1,77 @@
+#include "features/onboarding/test_run/TestRunScreen.h"
+
+#include "core/auth/AuthProviders.h"
+#include "core/i18n/LocaleNotifier.h"
+#include "core/i18n/Localized.h"
+#include "core/router/RouterProvider.h"
+#include "core/widgets/LanguageSelectorButton.h"
+#include "features/auth/ui/AccountUi.h"
+#include "features/onboarding/test_run/GuestProfiles.h"
+#include "features/onboarding/test_run/content/TestRunContent.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lumivra {
+
+TestRunScreen::TestRunScreen(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TestRunScreen"));
+    const QString language = localeProvider().languageCode();
+    const TestRunContent &texts = localized(testRunContent(), language);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 32, 0, 0);
+    QVBoxLayout *column = account_ui::centredColumn(this, layout);
+
+    QLabel *title = account_ui::heading(texts.title, this, 26);
+    title->setAlignment(Qt::AlignCenter);
+    column->addWidget(title);
+    QLabel *subtitle = account_ui::note(texts.subtitle, this, 15);
+    subtitle->setAlignment(Qt::AlignCenter);
+    column->addWidget(subtitle);
+    column->addSpacing(8);
+    auto *languageRow = new QHBoxLayout();
+    languageRow->addStretch(1);
+    languageRow->addWidget(new LanguageSelectorButton(this));
+    languageRow->addStretch(1);
+    column->addLayout(languageRow);
+    column->addSpacing(16);
+
+    auto *prompt = new QLabel(texts.prompt, this);
+    prompt->setAlignment(Qt::AlignCenter);
+    prompt->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 600; color: #0F172A;"));
+    column->addWidget(prompt);
+    for (PortalRole role : testRunRoles()) {
+        auto *button = new QPushButton(portalRoleLabel(role, language), this);
+        button->setObjectName(QStringLiteral("testRun_") + storedName(role));
+        account_ui::styleFilled(button);
+        connect(button, &QPushButton::clicked, this, [role] { startTestRun(role); });
+        column->addWidget(button);
+    }
+    column->addSpacing(8);
+    auto *coaching = account_ui::textLink(texts.coachingLink, this);
+    coaching->setObjectName(QStringLiteral("coachingLink"));
+    connect(coaching, &QPushButton::clicked, this, [] { routerProvider().push(QStringLiteral("/coaching")); });
+    column->addWidget(coaching, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    auto *login = new QPushButton(texts.loginInstead, this);
+    login->setObjectName(QStringLiteral("loginInstead"));
+    account_ui::styleOutlined(login);
+    connect(login, &QPushButton::clicked, this, [] { routerProvider().push(QStringLiteral("/login")); });
+    column->addWidget(login);
+}
+
+QPushButton *TestRunScreen::roleButton(PortalRole role) const
+{
+    return findChild<QPushButton *>(QStringLiteral("testRun_") + storedName(role));
+}
+
+void TestRunScreen::startTestRun(PortalRole role)
+{
+    testRunActiveProvider().activate();
+    routerProvider().push(testRunLocation(role));
+}
+
+} // namespace lumivra

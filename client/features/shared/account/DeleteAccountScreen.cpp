@@ -1,0 +1,118 @@
+#include "features/shared/account/DeleteAccountScreen.h"
+
+#include "core/i18n/LocaleNotifier.h"
+#include "core/i18n/Localized.h"
+#include "core/router/RouterProvider.h"
+#include "core/supabase/Supabase.h"
+#include "core/widgets/forms/UpperCaseTextFormatter.h"
+#include "core/widgets/kit/BusyButton.h"
+#include "core/widgets/kit/ErrorLine.h"
+#include "core/widgets/kit/MaterialIcon.h"
+#include "core/widgets/kit/MessageBar.h"
+#include "features/auth/AccountFailure.h"
+#include "features/auth/AccountFieldRules.h"
+#include "features/auth/ui/AccountUi.h"
+#include "features/shared/account/content/DeleteAccountContent.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace lumivra {
+
+DeleteAccountScreen::DeleteAccountScreen(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("DeleteAccountScreen"));
+    const DeleteAccountContent &texts = localized(deleteAccountContent(), localeProvider().languageCode());
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(account_ui::appBar(this, texts.title));
+    QVBoxLayout *column = account_ui::centredColumn(this, layout);
+
+    auto *icon = new QLabel(this);
+    icon->setPixmap(widgets::materialPixmap(QStringLiteral("warning"), QColor(0xDC, 0x26, 0x26), 48,
+                                            devicePixelRatioF()));
+    icon->setAlignment(Qt::AlignCenter);
+    column->addWidget(icon);
+    auto *warning = new QLabel(texts.warning, this);
+    warning->setWordWrap(true);
+    warning->setStyleSheet(QStringLiteral("font-size: 14px; color: #0F172A;"));
+    column->addWidget(warning);
+    column->addSpacing(8);
+    auto *label = new QLabel(texts.confirmLabel, this);
+    label->setStyleSheet(QStringLiteral("font-weight: 600; color: #334155;"));
+    column->addWidget(label);
+    m_confirmation = new QLineEdit(this);
+    m_confirmation->setObjectName(QStringLiteral("confirmationField"));
+    m_confirmation->setPlaceholderText(texts.confirmWord);
+    m_confirmation->setMinimumHeight(38);
+    m_confirmation->setStyleSheet(QStringLiteral(
+        "QLineEdit { background: white; border: 1px solid #CBD5E1; border-radius: 8px; padding: 6px 10px; }"
+        "QLineEdit:focus { border: 1px solid #DC2626; }"));
+    // Capitalises what is typed; every change re-checks the button.
+    m_confirmation->setValidator(new widgets::UpperCaseTextFormatter(m_confirmation));
+    connect(m_confirmation, &QLineEdit::textChanged, this, [this] { refreshButton(); });
+    column->addWidget(m_confirmation);
+    m_error = new widgets::ErrorLine(this);
+    column->addWidget(m_error);
+    m_button = new widgets::BusyButton(texts.button, this);
+    m_button->setObjectName(QStringLiteral("deleteAccountButton"));
+    account_ui::styleFilled(m_button, QStringLiteral("#DC2626"));
+    connect(m_button, &QPushButton::clicked, this, [this] { submit(); });
+    column->addWidget(m_button);
+    column->addStretch(1);
+    refreshButton();
+}
+
+void DeleteAccountScreen::refreshButton()
+{
+    m_button->setEnabled(!m_busy && deleteConfirmationMatches(m_confirmation->text()));
+}
+
+void DeleteAccountScreen::setBusy(bool busy)
+{
+    m_busy = busy;
+    m_button->setBusy(busy);
+    refreshButton();
+}
+
+QCoro::Task<void> DeleteAccountScreen::submit()
+{
+    if (m_busy || !deleteConfirmationMatches(m_confirmation->text())) {
+        co_return;
+    }
+    const DeleteAccountContent texts = localized(deleteAccountContent(), localeProvider().languageCode());
+    if (!supabase().auth().currentSession()) {
+        widgets::MessageBar::show(this, texts.testRunMessage);
+        co_return;
+    }
+    setBusy(true);
+    m_error->clearError();
+    QPointer<DeleteAccountScreen> self(this);
+    std::optional<QString> failure;
+    try {
+        const FunctionResponse response = co_await supabase().functions().invoke(QStringLiteral("delete-account"));
+        if (const std::optional<QString> refusal = deleteAccountRefusal(response, texts.failure)) {
+            throw DeleteAccountRefused(*refusal);
+        }
+        co_await supabase().auth().signOut();
+    } catch (...) {
+        failure = deleteAccountFailureMessage(std::current_exception());
+    }
+    if (!self) {
+        co_return;
+    }
+    if (failure) {
+        m_error->showError(*failure);
+        setBusy(false);
+        co_return;
+    }
+    routerProvider().go(QStringLiteral("/"));
+    if (self) {
+        setBusy(false);
+    }
+}
+
+} // namespace lumivra

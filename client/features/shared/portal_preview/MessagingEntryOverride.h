@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QMetaType>
+#include <QWidget>
+
+#include <functional>
+
+namespace lumivra {
+
+// Carried in a portal home's RouteMatch::extra by the portal preview: the
+// teacher, parent and school homes run it for their messaging entry instead
+// of opening "/messaging" (it opens the sample messaging over the preview).
+struct MessagingEntryOverride {
+    std::function<void(QWidget *home)> open;
+};
+
+} // namespace lumivra
+
+Q_DECLARE_METATYPE(lumivra::MessagingEntryOverride)
