@@ -28,7 +28,9 @@ protected:
     void SetUp() override
     {
         server = std::make_unique<TestServer>();
+        // The app's own "classes" table is set aside for this stand-alone schema.
         server->database().exec(R"SQL(
+drop table if exists public.classes cascade;
 create table public.people (
   id uuid primary key, display_name text not null default '', age int, nickname text,
   active boolean not null default true);

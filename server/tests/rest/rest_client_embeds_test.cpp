@@ -10,6 +10,10 @@ TEST_F(RestClientEmbeds, EveryClientSelectStringResolves)
 {
     server->database().exec(R"SQL(
 drop table public.class_members, public.links, public.classes, public.people cascade;
+-- The app's tables of these names are replaced by minimal stand-ins.
+drop table if exists public.profiles, public.teacher_class_students, public.homework,
+  public.homework_submissions, public.beliefs, public.belief_reasons, public.parent_child_links,
+  public.conversation_members, public.school_members, public.commission_ledger cascade;
 create table public.profiles (id uuid primary key, display_name text, unique_code text, tier text);
 create table public.classes (id bigint primary key, name text, teacher_id uuid references public.profiles (id));
 create table public.teacher_class_students (
