@@ -5,9 +5,9 @@
 //   rest_bench [--seconds 10] [--clients 50] [--pool 16] [--rate-share 0.5] [--url postgresql://...]
 //
 // Each request kind runs twice: closed loop (every connection sends again as
-// soon as it is answered: the most the service can do) and open loop at
-// --rate-share of what pgbench managed (requests due on a fixed schedule: the
-// latency users see at that load). Without --url a throwaway PostgreSQL
+// soon as it is answered: the most the service can do, where latency only
+// says how long the queue is) and open loop at --rate-share of that most
+// (requests due on a fixed schedule: the latency users see at that load). Without --url a throwaway PostgreSQL
 // cluster is started with scripts/pg.
 
 #include "HttpLoad.h"
@@ -188,7 +188,7 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("clients"), QStringLiteral("Concurrent connections."), QStringLiteral("n"), QStringLiteral("50")});
     parser.addOption({QStringLiteral("pool"), QStringLiteral("Server database pool size."), QStringLiteral("n"), QStringLiteral("16")});
     parser.addOption({QStringLiteral("rate-share"),
-                      QStringLiteral("Open-loop rate as a share of pgbench's closed-loop rate."), QStringLiteral("x"),
+                      QStringLiteral("Open-loop rate as a share of the closed-loop REST rate."), QStringLiteral("x"),
                       QStringLiteral("0.5")});
     parser.addOption({QStringLiteral("url"), QStringLiteral("Superuser URL of a running cluster."), QStringLiteral("url")});
     parser.process(app);
@@ -320,7 +320,7 @@ analyze public.bench_items;
             const Figures rest = load(request, expected, 0);
             const Figures pipelined = direct(readOnly, statement, true, 0);
             compare(title, rest, pipelined, direct(readOnly, statement, false, 0));
-            const double rate = rateShare * pipelined.perSecond;
+            const double rate = rateShare * rest.perSecond;
             if (rate > 0) {
                 compareAtRate(rate, load(request, expected, rate), direct(readOnly, statement, true, rate));
             }
