@@ -5,6 +5,7 @@
 #include "core/supabase/Supabase.h"
 #include "core/supabase/BootstrapSupabase.h"
 #include "core/supabase/ConfigurationError.h"
+#include "core/theme/ThemeProviders.h"
 
 #include "CoroSync.h"
 
@@ -35,7 +36,10 @@ int main(int argc, char **argv)
     // 5. Reported in the background; the first frames do not wait for it.
     lumivra::recordFirstOpenIfNeeded();
 
-    // 6. The root.
+    // 6. The root. The appearance holders come first, so the first screen
+    //    already knows whether a backdrop shows behind it.
+    lumivra::themePackProvider();
+    lumivra::holidayPackProvider();
     int status = 0;
     {
         lumivra::VeyApp root;

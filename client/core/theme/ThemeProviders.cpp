@@ -73,4 +73,14 @@ bool screensShowBackdrop()
     return screensAreTransparent(themePackProvider().value(), holidayPackProvider().value().has_value());
 }
 
+void onBackdropChange(QObject *context, const std::function<void()> &slot)
+{
+    if (ProviderRegistry::exists("themePack")) {
+        QObject::connect(&themePackProvider(), &Notifier::changed, context, slot);
+    }
+    if (ProviderRegistry::exists("holidayPack")) {
+        QObject::connect(&holidayPackProvider(), &Notifier::changed, context, slot);
+    }
+}
+
 } // namespace lumivra

@@ -4,6 +4,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <optional>
 
 namespace lumivra {
@@ -21,6 +22,8 @@ HolidayPackNotifier &holidayPackProvider();
 
 // Whether routed screens currently let the theme's gradient or a holiday backdrop show through.
 bool screensShowBackdrop();
+// Calls `slot` (while `context` lives) whenever that may have changed.
+void onBackdropChange(QObject *context, const std::function<void()> &slot);
 
 // The "resolve-hemisphere" answer, or none when the call failed or did not answer with a JSON
 // object and status 200.

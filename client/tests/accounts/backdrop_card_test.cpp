@@ -38,7 +38,12 @@ TEST_F(BackdropCardTest, FormsSitOnACardOnlyWhileABackdropShowsThrough)
     EXPECT_EQ(screensShowBackdrop(), !plainPack);
     EXPECT_EQ(formOnCard(LoginScreen()), !plainPack);
 
+    // A screen already shown follows a holiday that arrives later.
+    LoginScreen shown;
     holidayPackProvider().setManual(HolidayPack::christmas);
     EXPECT_TRUE(screensShowBackdrop());
+    EXPECT_TRUE(formOnCard(shown));
     EXPECT_TRUE(formOnCard(LoginScreen()));
+    holidayPackProvider().setOff();
+    EXPECT_EQ(formOnCard(shown), !plainPack);
 }

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -67,17 +68,23 @@ QVBoxLayout *centredColumn(QWidget *screen, QVBoxLayout *screenLayout, int maxWi
     columnLayout->setContentsMargins(0, 0, 0, 0);
     columnLayout->setSpacing(12);
     row->addStretch(1);
-    if (screensShowBackdrop()) {
-        // Over a gradient or a holiday scene the form sits on a white card, so
-        // its dark texts and links read whatever the backdrop's colours.
-        column->setProperty(vey_style::card, true);
-        column->setAttribute(Qt::WA_StyledBackground);
-        columnLayout->setContentsMargins(24, 24, 24, 24);
-        row->addWidget(column, 100, Qt::AlignTop);
-    } else {
-        row->addWidget(column, 100);
-    }
+    row->addWidget(column, 100);
     row->addStretch(1);
+    // Over a gradient or a holiday scene the form sits on a white card, so its
+    // dark texts and links read whatever the backdrop's colours; the holiday
+    // can arrive after the screen is built (the location is looked up late).
+    const auto followBackdrop = [column, columnLayout, row] {
+        const bool card = screensShowBackdrop();
+        column->setProperty(vey_style::card, card);
+        column->setAttribute(Qt::WA_StyledBackground, card);
+        const int margin = card ? 24 : 0;
+        columnLayout->setContentsMargins(margin, margin, margin, margin);
+        row->setAlignment(column, card ? Qt::AlignTop : Qt::Alignment());
+        column->style()->unpolish(column);
+        column->style()->polish(column);
+    };
+    followBackdrop();
+    onBackdropChange(column, followBackdrop);
     scroll->setWidget(canvas);
     scroll->viewport()->setAutoFillBackground(false);
     screenLayout->addWidget(scroll, 1);

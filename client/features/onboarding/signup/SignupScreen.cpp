@@ -8,6 +8,7 @@
 #include "core/widgets/forms/UpperCaseTextFormatter.h"
 #include "core/widgets/kit/BusyButton.h"
 #include "core/widgets/kit/ErrorLine.h"
+#include "core/widgets/kit/FlowLayout.h"
 #include "core/widgets/kit/MaterialIcon.h"
 #include "features/auth/AccountFailure.h"
 #include "features/auth/ui/AccountUi.h"
@@ -63,12 +64,14 @@ SignupScreen::SignupScreen(std::optional<PortalRole> role, QWidget *parent)
     auto *prompt = new QLabel(t.rolePrompt, this);
     prompt->setStyleSheet(QStringLiteral("font-weight: 700; font-size: 15px;"));
     column->addWidget(prompt);
-    auto *chips = new QHBoxLayout();
-    chips->setSpacing(8);
+    // The chips wrap: five roles in a long language do not fit on one line.
+    auto *chipRow = new QWidget(this);
+    chipRow->setObjectName(QStringLiteral("roleChips"));
+    auto *chips = new widgets::FlowLayout(chipRow, 8);
     m_chipGroup = new QButtonGroup(this);
     m_chipGroup->setExclusive(true);
     for (PortalRole chipRole : signupRoles()) {
-        auto *chip = new QPushButton(portalRoleLabel(chipRole, language), this);
+        auto *chip = new QPushButton(portalRoleLabel(chipRole, language), chipRow);
         chip->setObjectName(QStringLiteral("roleChip_") + storedName(chipRole));
         chip->setCheckable(true);
         chip->setCursor(Qt::PointingHandCursor);
@@ -78,8 +81,7 @@ SignupScreen::SignupScreen(std::optional<PortalRole> role, QWidget *parent)
         connect(chip, &QPushButton::clicked, this, [this, chipRole] { selectRole(chipRole); });
         chips->addWidget(chip);
     }
-    chips->addStretch(1);
-    column->addLayout(chips);
+    column->addWidget(chipRow);
 
     auto *languageRow = new QHBoxLayout();
     languageRow->addWidget(new LanguageSelectorButton(this));
