@@ -11,6 +11,7 @@
 #include "features/auth/reset_required/content/ForcedPasswordResetContent.h"
 #include "features/auth/ui/AccountUi.h"
 #include "features/auth/ui/FormField.h"
+#include "features/auth/ui/NewPasswordForm.h"
 
 #include <QJsonObject>
 #include <QLabel>
@@ -31,46 +32,31 @@ ForcedPasswordResetScreen::ForcedPasswordResetScreen(QWidget *parent) : QWidget(
     column->addWidget(account_ui::heading(texts.title, this, 22));
     column->addWidget(account_ui::note(texts.explanation, this, 14));
     column->addSpacing(8);
-    m_password = new FormField(texts.newPasswordLabel, this);
-    m_password->setObscured(true);
-    column->addWidget(m_password);
-    m_confirmation = new FormField(texts.confirmLabel, this);
-    m_confirmation->setObscured(true);
-    column->addWidget(m_confirmation);
-    m_error = new widgets::ErrorLine(this);
-    column->addWidget(m_error);
-    m_button = new widgets::BusyButton(account_ui::buttonText(texts.button), this);
-    m_button->setObjectName(QStringLiteral("setPasswordButton"));
-    account_ui::styleFilled(m_button);
-    connect(m_button, &QPushButton::clicked, this, [this] { submit(); });
-    connect(m_confirmation->edit(), &QLineEdit::returnPressed, this, [this] { submit(); });
-    column->addWidget(m_button);
+    m_form = new NewPasswordForm({texts.newPasswordLabel, texts.confirmLabel, texts.button},
+                                 QStringLiteral("setPasswordButton"), this);
+    connect(m_form, &NewPasswordForm::submitted, this, [this] { submit(); });
+    column->addWidget(m_form);
     column->addStretch(1);
 }
 
-void ForcedPasswordResetScreen::setBusy(bool busy)
-{
-    m_busy = busy;
-    m_button->setBusy(busy);
-}
+FormField *ForcedPasswordResetScreen::passwordField() const { return m_form->passwordField(); }
+FormField *ForcedPasswordResetScreen::confirmationField() const { return m_form->confirmationField(); }
+widgets::BusyButton *ForcedPasswordResetScreen::submitButton() const { return m_form->button(); }
+widgets::ErrorLine *ForcedPasswordResetScreen::errorLine() const { return m_form->errorLine(); }
+bool ForcedPasswordResetScreen::isBusy() const { return m_form->isBusy(); }
 
 QCoro::Task<void> ForcedPasswordResetScreen::submit()
 {
-    if (m_busy) {
+    if (m_form->isBusy()) {
         co_return;
     }
     const ForcedPasswordResetContent texts = localized(forcedPasswordResetContent(), localeProvider().languageCode());
-    const QString password = m_password->text();
-    const NewPasswordErrors errors = validateNewPassword(password, m_confirmation->text(),
-                                                         kForcedResetPasswordMinLength, texts.lengthError,
-                                                         texts.mismatchError);
-    m_password->setError(errors.password);
-    m_confirmation->setError(errors.confirmation);
-    if (!errors.ok()) {
+    if (!m_form->validate(kForcedResetPasswordMinLength, texts.lengthError, texts.mismatchError)) {
         co_return;
     }
-    setBusy(true);
-    m_error->clearError();
+    const QString password = m_form->password();
+    m_form->setBusy(true);
+    m_form->errorLine()->clearError();
     QPointer<ForcedPasswordResetScreen> self(this);
     bool failed = false;
     try {
@@ -86,8 +72,8 @@ QCoro::Task<void> ForcedPasswordResetScreen::submit()
         co_return;
     }
     if (failed) {
-        m_error->showError(texts.failure);
-        setBusy(false);
+        m_form->errorLine()->showError(texts.failure);
+        m_form->setBusy(false);
         co_return;
     }
     currentProfileProvider().invalidate();
@@ -95,7 +81,7 @@ QCoro::Task<void> ForcedPasswordResetScreen::submit()
     // was cleared; run them again so the user moves on to the portal now.
     routerProvider().refresh();
     if (self) {
-        setBusy(false);
+        m_form->setBusy(false);
     }
 }
 

@@ -7,6 +7,7 @@
 namespace lumivra {
 
 class FormField;
+class NewPasswordForm;
 namespace widgets {
 class BusyButton;
 class ErrorLine;
@@ -19,22 +20,16 @@ class ForcedPasswordResetScreen final : public QWidget {
 public:
     explicit ForcedPasswordResetScreen(QWidget *parent = nullptr);
 
-    [[nodiscard]] FormField *passwordField() const { return m_password; }
-    [[nodiscard]] FormField *confirmationField() const { return m_confirmation; }
-    [[nodiscard]] widgets::BusyButton *submitButton() const { return m_button; }
-    [[nodiscard]] widgets::ErrorLine *errorLine() const { return m_error; }
-    [[nodiscard]] bool isBusy() const { return m_busy; }
+    [[nodiscard]] FormField *passwordField() const;
+    [[nodiscard]] FormField *confirmationField() const;
+    [[nodiscard]] widgets::BusyButton *submitButton() const;
+    [[nodiscard]] widgets::ErrorLine *errorLine() const;
+    [[nodiscard]] bool isBusy() const;
 
     QCoro::Task<void> submit();
 
 private:
-    void setBusy(bool busy);
-
-    FormField *m_password;
-    FormField *m_confirmation;
-    widgets::ErrorLine *m_error;
-    widgets::BusyButton *m_button;
-    bool m_busy = false;
+    NewPasswordForm *m_form;
 };
 
 } // namespace lumivra

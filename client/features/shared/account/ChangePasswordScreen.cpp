@@ -9,6 +9,7 @@
 #include "features/auth/AccountFieldRules.h"
 #include "features/auth/ui/AccountUi.h"
 #include "features/auth/ui/FormField.h"
+#include "features/auth/ui/NewPasswordForm.h"
 #include "features/shared/account/content/ChangePasswordContent.h"
 
 #include <QLabel>
@@ -26,50 +27,35 @@ ChangePasswordScreen::ChangePasswordScreen(QWidget *parent) : QWidget(parent)
     layout->addWidget(account_ui::appBar(this, texts.title));
     QVBoxLayout *column = account_ui::centredColumn(this, layout);
     column->addSpacing(16);
-    m_password = new FormField(texts.newPasswordLabel, this);
-    m_password->setObscured(true);
-    column->addWidget(m_password);
-    m_confirmation = new FormField(texts.confirmLabel, this);
-    m_confirmation->setObscured(true);
-    column->addWidget(m_confirmation);
-    m_error = new widgets::ErrorLine(this);
-    column->addWidget(m_error);
     m_success = new QLabel(this);
     m_success->setObjectName(QStringLiteral("successLine"));
     m_success->setStyleSheet(QStringLiteral("color: #16A34A; font-weight: 600;"));
     m_success->hide();
-    column->addWidget(m_success);
-    m_button = new widgets::BusyButton(texts.button, this);
-    m_button->setObjectName(QStringLiteral("updatePasswordButton"));
-    account_ui::styleFilled(m_button);
-    connect(m_button, &QPushButton::clicked, this, [this] { submit(); });
-    connect(m_confirmation->edit(), &QLineEdit::returnPressed, this, [this] { submit(); });
-    column->addWidget(m_button);
+    m_form = new NewPasswordForm({texts.newPasswordLabel, texts.confirmLabel, texts.button},
+                                 QStringLiteral("updatePasswordButton"), this, m_success);
+    connect(m_form, &NewPasswordForm::submitted, this, [this] { submit(); });
+    column->addWidget(m_form);
     column->addStretch(1);
 }
 
-void ChangePasswordScreen::setBusy(bool busy)
-{
-    m_busy = busy;
-    m_button->setBusy(busy);
-}
+FormField *ChangePasswordScreen::passwordField() const { return m_form->passwordField(); }
+FormField *ChangePasswordScreen::confirmationField() const { return m_form->confirmationField(); }
+widgets::BusyButton *ChangePasswordScreen::updateButton() const { return m_form->button(); }
+widgets::ErrorLine *ChangePasswordScreen::errorLine() const { return m_form->errorLine(); }
+bool ChangePasswordScreen::isBusy() const { return m_form->isBusy(); }
 
 QCoro::Task<void> ChangePasswordScreen::submit()
 {
-    if (m_busy) {
+    if (m_form->isBusy()) {
         co_return;
     }
     const ChangePasswordContent texts = localized(changePasswordContent(), localeProvider().languageCode());
-    const QString password = m_password->text();
-    const NewPasswordErrors errors = validateNewPassword(password, m_confirmation->text(), kChangePasswordMinLength,
-                                                         texts.lengthError, texts.mismatchError);
-    m_password->setError(errors.password);
-    m_confirmation->setError(errors.confirmation);
-    if (!errors.ok()) {
+    if (!m_form->validate(kChangePasswordMinLength, texts.lengthError, texts.mismatchError)) {
         co_return;
     }
-    setBusy(true);
-    m_error->clearError();
+    const QString password = m_form->password();
+    m_form->setBusy(true);
+    m_form->errorLine()->clearError();
     m_success->hide();
     QPointer<ChangePasswordScreen> self(this);
     std::optional<QString> failure;
@@ -82,14 +68,13 @@ QCoro::Task<void> ChangePasswordScreen::submit()
         co_return;
     }
     if (failure) {
-        m_error->showError(*failure);
+        m_form->errorLine()->showError(*failure);
     } else {
-        m_password->setText(QString());
-        m_confirmation->setText(QString());
+        m_form->clear();
         m_success->setText(texts.success);
         m_success->show();
     }
-    setBusy(false);
+    m_form->setBusy(false);
 }
 
 } // namespace lumivra

@@ -9,6 +9,7 @@ class QLabel;
 namespace lumivra {
 
 class FormField;
+class NewPasswordForm;
 namespace widgets {
 class BusyButton;
 class ErrorLine;
@@ -20,24 +21,18 @@ class ChangePasswordScreen final : public QWidget {
 public:
     explicit ChangePasswordScreen(QWidget *parent = nullptr);
 
-    [[nodiscard]] FormField *passwordField() const { return m_password; }
-    [[nodiscard]] FormField *confirmationField() const { return m_confirmation; }
-    [[nodiscard]] widgets::BusyButton *updateButton() const { return m_button; }
-    [[nodiscard]] widgets::ErrorLine *errorLine() const { return m_error; }
+    [[nodiscard]] FormField *passwordField() const;
+    [[nodiscard]] FormField *confirmationField() const;
+    [[nodiscard]] widgets::BusyButton *updateButton() const;
+    [[nodiscard]] widgets::ErrorLine *errorLine() const;
     [[nodiscard]] QLabel *successLine() const { return m_success; }
-    [[nodiscard]] bool isBusy() const { return m_busy; }
+    [[nodiscard]] bool isBusy() const;
 
     QCoro::Task<void> submit();
 
 private:
-    void setBusy(bool busy);
-
-    FormField *m_password;
-    FormField *m_confirmation;
-    widgets::ErrorLine *m_error;
     QLabel *m_success;
-    widgets::BusyButton *m_button;
-    bool m_busy = false;
+    NewPasswordForm *m_form;
 };
 
 } // namespace lumivra
