@@ -7,7 +7,7 @@
 #include "features/agent/commission/CommissionMonthGroup.h"
 #include "features/agent/commission/content/CommissionLedgerContent.h"
 #include "features/agent/shared/RefreshableList.h"
-#include "features/auth/ui/AccountUi.h"
+#include "features/shared/portal_home/PortalHomeLayout.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,16 +30,24 @@ QLabel *label(const QString &text, const QString &objectName, const QString &sty
 
 QWidget *monthHeading(const CommissionMonthGroup &group)
 {
-    auto *heading = new QWidget;
+    auto *spaced = new QWidget;
+    auto *spacing = new QVBoxLayout(spaced);
+    spacing->setContentsMargins(0, 8, 0, 0);
+    auto *heading = new QWidget(spaced);
+    spacing->addWidget(heading);
     heading->setObjectName(QStringLiteral("ledgerMonthHeading"));
+    // A light band keeps the heading readable over any backdrop.
+    heading->setAttribute(Qt::WA_StyledBackground);
+    heading->setStyleSheet(
+        QStringLiteral("#ledgerMonthHeading { background: rgba(255, 255, 255, 0.85); border-radius: 10px; }"));
     auto *row = new QHBoxLayout(heading);
-    row->setContentsMargins(4, 12, 4, 2);
+    row->setContentsMargins(12, 6, 14, 6);
     row->addWidget(label(group.key, QStringLiteral("ledgerMonthKey"),
                          QStringLiteral("font-size: 16px; font-weight: 600; color: #0F172A;"), heading),
                    1);
     row->addWidget(label(formatDollars(group.total), QStringLiteral("ledgerMonthTotal"),
                          QStringLiteral("font-size: 16px; font-weight: 700; color: #0284C7;"), heading));
-    return heading;
+    return spaced;
 }
 
 QWidget *rowCard(const CommissionRow &entry, const CommissionLedgerContent &texts)
@@ -93,7 +101,7 @@ CommissionLedgerScreen::CommissionLedgerScreen(QWidget *parent) : QWidget(parent
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(account_ui::appBar(this, texts.title));
+    layout->addWidget(portal_home::backdropAppBar(this, texts.title));
     m_list = new RefreshableList(this);
     layout->addWidget(m_list, 1);
     connect(m_list, &RefreshableList::refreshRequested, this, &CommissionLedgerScreen::refresh);

@@ -2,9 +2,6 @@
 
 #include "core/i18n/LocaleNotifier.h"
 #include "core/router/RouterProvider.h"
-#include "core/theme/HolidayPackNotifier.h"
-#include "core/theme/ThemePackNotifier.h"
-#include "core/theme/ThemeProviders.h"
 #include "core/widgets/kit/MaterialIcon.h"
 #include "core/widgets/portal/ActionTile.h"
 #include "core/widgets/portal/PortalHeader.h"
@@ -24,7 +21,6 @@ namespace lumivra {
 namespace {
 
 constexpr QRgb kLeaderboardOrange = 0xFFFF9800;
-constexpr QRgb kHeadingColor = 0xFF0C4A6E;
 const QString kTestRunProfileId = QStringLiteral("test-run");
 
 void openSettings()
@@ -50,6 +46,7 @@ AgentHomeScreen::AgentHomeScreen(const Profile &profile, QWidget *parent) : QWid
     } else {
         column->addWidget(greetingRow(content));
     }
+    column->addSpacing(8);
 
     const auto addTile = [&](const QString &key, const QString &title, const QString &icon, std::function<void()> onTap,
                              QColor color = QColor(widgets::kBrandColor), const QString &subtitle = {}) {
@@ -70,7 +67,7 @@ AgentHomeScreen::AgentHomeScreen(const Profile &profile, QWidget *parent) : QWid
                 pushTo(QStringLiteral("/become-agent")));
     }
 
-    column->addWidget(new widgets::HomeSectionHeader(texts.yourAgency, content));
+    column->addWidget(portal_home::sectionHeader(texts.yourAgency, content));
     addTile(QStringLiteral("leaderboard"), texts.leaderboard, QStringLiteral("leaderboard"), [this] { openLeaderboard(); },
             QColor(kLeaderboardOrange), texts.leaderboardSubtitle);
     addTile(QStringLiteral("ledger"), texts.ledger, QStringLiteral("receipt_long"), pushTo(QStringLiteral("/agent/commission")),
@@ -78,7 +75,7 @@ AgentHomeScreen::AgentHomeScreen(const Profile &profile, QWidget *parent) : QWid
     addTile(QStringLiteral("extraResources"), texts.extraResources, QStringLiteral("folder"),
             pushTo(QStringLiteral("/agent/resources")), QColor(widgets::kBrandColor), texts.extraResourcesSubtitle);
 
-    column->addWidget(new widgets::HomeSectionHeader(texts.resources, content));
+    column->addWidget(portal_home::sectionHeader(texts.resources, content));
     addTile(QStringLiteral("dailyTips"), texts.dailyTips, QStringLiteral("lightbulb"),
             pushTo(QStringLiteral("/daily-tips/agent")));
     addTile(QStringLiteral("demoPortals"), texts.demoPortals, QStringLiteral("visibility"),
@@ -106,15 +103,14 @@ QWidget *AgentHomeScreen::greetingRow(QWidget *parent) const
     heading.setPixelSize(28);
     heading.setBold(true);
     greeting->setFont(heading);
-    const widgets::PortalHeader::Backdrop backdrop{holidayPackProvider().value().has_value(),
-                                                   themePackProvider().value() != ThemePack::defaultPack};
+    const QColor onBackdrop = portal_home::onBackdropColor();
     QPalette palette = greeting->palette();
-    palette.setColor(QPalette::WindowText, widgets::PortalHeader::greetingColor(backdrop));
+    palette.setColor(QPalette::WindowText, onBackdrop);
     greeting->setPalette(palette);
     layout->addWidget(greeting, 1);
     auto *settings = new QToolButton(row);
     settings->setObjectName(QStringLiteral("agentSettingsButton"));
-    settings->setIcon(widgets::materialIcon(QStringLiteral("settings"), QColor(kHeadingColor), 24));
+    settings->setIcon(widgets::materialIcon(QStringLiteral("settings"), onBackdrop, 24));
     settings->setIconSize(QSize(24, 24));
     settings->setToolTip(texts.settings);
     settings->setAutoRaise(true);

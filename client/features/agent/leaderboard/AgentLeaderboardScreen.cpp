@@ -5,7 +5,7 @@
 #include "features/agent/leaderboard/LeaderboardProvider.h"
 #include "features/agent/leaderboard/content/AgentLeaderboardContent.h"
 #include "features/agent/shared/RefreshableList.h"
-#include "features/auth/ui/AccountUi.h"
+#include "features/shared/portal_home/PortalHomeLayout.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -60,7 +60,7 @@ AgentLeaderboardScreen::AgentLeaderboardScreen(QWidget *parent) : QWidget(parent
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(account_ui::appBar(this, texts.title));
+    layout->addWidget(portal_home::backdropAppBar(this, texts.title));
     m_list = new RefreshableList(this);
     layout->addWidget(m_list, 1);
     connect(m_list, &RefreshableList::refreshRequested, this, &AgentLeaderboardScreen::refresh);

@@ -7,6 +7,7 @@
 #include "features/agent/contract/SignedContractProvider.h"
 #include "features/agent/home/AgentTutorialSteps.h"
 #include "features/agent/settings/content/AgentSettingsContent.h"
+#include "features/shared/portal_home/PortalHomeLayout.h"
 #include "features/shared/settings_rows/PortalSettingsRows.h"
 
 #include <QVBoxLayout>
@@ -45,6 +46,7 @@ AgentSettingsScreen::AgentSettingsScreen(QWidget *parent) : QWidget(parent)
                                                  {deleteAccountRow(texts.deleteAccount), logOutRow(this, texts.logOut)},
                                                  this));
     column->addStretch(1);
+    portal_home::liftGroupTitles(this);
 
     connect(&hasSignedAgentContractProvider(), &Notifier::changed, this, &AgentSettingsScreen::showContractRow);
     showContractRow();

@@ -1,5 +1,7 @@
 #include "features/agent/shared/RefreshableList.h"
 
+#include "features/shared/portal_home/PortalHomeLayout.h"
+
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -105,7 +107,7 @@ void RefreshableList::showMessage(const QString &text)
     label->setObjectName(QStringLiteral("listMessage"));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: #475569; font-size: 15px;"));
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: 15px; font-weight: 600;").arg(portal_home::onBackdropColor().name()));
     layout->addStretch(1);
     layout->addWidget(label);
     layout->addStretch(1);

@@ -30,6 +30,7 @@ SchoolHomeScreen::SchoolHomeScreen(const Profile &profile, MessagingAction messa
 
     column->addWidget(new widgets::PortalHeader(profile, [] { routerProvider().push(QStringLiteral("/school/settings")); },
                                                 content));
+    column->addSpacing(8);
     const auto addTile = [&](const QString &key, const QString &title, const QString &icon, std::function<void()> onTap,
                              QColor color = QColor(widgets::kBrandColor), const QString &subtitle = {}) {
         auto *tile = new widgets::ActionTile(title, icon, std::move(onTap), color, subtitle, content);
@@ -39,7 +40,7 @@ SchoolHomeScreen::SchoolHomeScreen(const Profile &profile, MessagingAction messa
     };
     const auto pushTo = [](const QString &path) { return [path] { routerProvider().push(path); }; };
 
-    column->addWidget(new widgets::HomeSectionHeader(texts.people, content));
+    column->addWidget(portal_home::sectionHeader(texts.people, content));
     addTile(QStringLiteral("manageTeachers"), texts.manageTeachers, QStringLiteral("co_present"),
             pushTo(QStringLiteral("/school/members/teacher")));
     addTile(QStringLiteral("manageStudents"), texts.manageStudents, QStringLiteral("school"),
@@ -47,7 +48,7 @@ SchoolHomeScreen::SchoolHomeScreen(const Profile &profile, MessagingAction messa
     addTile(QStringLiteral("manageParents"), texts.manageParents, QStringLiteral("family_restroom"),
             pushTo(QStringLiteral("/school/members/parent")));
 
-    column->addWidget(new widgets::HomeSectionHeader(texts.grow, content));
+    column->addWidget(portal_home::sectionHeader(texts.grow, content));
     addTile(QStringLiteral("agency"), texts.agency, QStringLiteral("handshake"), pushTo(QStringLiteral("/school/agency")),
             QColor(widgets::kBrandColor), texts.agencySubtitle);
     addTile(QStringLiteral("newsletters"), texts.newsletters, QStringLiteral("campaign"),

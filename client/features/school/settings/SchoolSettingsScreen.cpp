@@ -4,6 +4,7 @@
 #include "core/widgets/portal/SettingsGroup.h"
 #include "features/school/home/SchoolTutorialSteps.h"
 #include "features/school/settings/content/SchoolSettingsContent.h"
+#include "features/shared/portal_home/PortalHomeLayout.h"
 #include "features/shared/settings_rows/PortalSettingsRows.h"
 
 #include <QVBoxLayout>
@@ -33,6 +34,7 @@ SchoolSettingsScreen::SchoolSettingsScreen(QWidget *parent) : QWidget(parent)
                                                  {deleteAccountRow(texts.deleteAccount), logOutRow(this, texts.logOut)},
                                                  this));
     column->addStretch(1);
+    portal_home::liftGroupTitles(this);
 }
 
 } // namespace lumivra

@@ -11,6 +11,7 @@
 #include "core/widgets/theme/ThemePicker.h"
 #include "core/widgets/tutorial/TutorialDialog.h"
 #include "features/auth/ui/AccountUi.h"
+#include "features/shared/portal_home/PortalHomeLayout.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -26,7 +27,7 @@ QVBoxLayout *settingsPage(QWidget *screen, const QString &title)
     auto *layout = new QVBoxLayout(screen);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(account_ui::appBar(screen, title));
+    layout->addWidget(portal_home::backdropAppBar(screen, title));
     QVBoxLayout *column = account_ui::centredColumn(screen, layout, kSettingsColumnWidth);
     column->setSpacing(20);
     return column;
