@@ -1,6 +1,7 @@
 // Renders the school and agent screens inside the app for a look by eye:
 //   LUMIVRA_SHOTS_DIR=<dir> client_agent_home_tests --gtest_also_run_disabled_tests --gtest_filter='*Screenshots*'
-// (needs LUMIVRA_TEST_DATABASE_URL like the other server tests; run it under xvfb-run for real fonts).
+// (needs LUMIVRA_TEST_DATABASE_URL like the other server tests; run it under xvfb-run for real fonts;
+// LUMIVRA_SHOTS_HOLIDAY=none shows the seasonal look without the holiday).
 #include "app/RouterView.h"
 #include "app/ThemeLayers.h"
 #include "app/VeyApp.h"
@@ -107,6 +108,9 @@ TEST_F(AgentSchoolScreenshots, DISABLED_Screenshots)
     preferences().setInt(widgets::PortalTutorialTrigger::seenKey(me, QStringLiteral("agent")), 4);
     preferences().setBool(QStringLiteral("theme_pack_announcement_seen"), true);
     preferences().setBool(QStringLiteral("holiday_theme_announcement_seen"), true);
+    if (!qEnvironmentVariableIsEmpty("LUMIVRA_SHOTS_HOLIDAY")) { // e.g. "none" for the plain seasonal look
+        preferences().setString(QStringLiteral("selected_holiday_override"), qEnvironmentVariable("LUMIVRA_SHOTS_HOLIDAY"));
+    }
 
     root = std::make_unique<VeyApp>();
     installThemeLayers(*root);
