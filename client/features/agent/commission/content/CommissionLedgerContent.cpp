@@ -16,7 +16,7 @@ const LocalizedMap<CommissionLedgerContent> &commissionLedgerContent()
         {QStringLiteral("af"),
          {QStringLiteral("Kommissieregister"), QStringLiteral("Nog geen kommissie verdien nie."),
           QStringLiteral("Kon nie kommissie laai nie: "), QStringLiteral("Subagent-bonus · bruto "),
-          QStringLiteral("Bruto "), QStringLiteral("Betaal"), QStringLiteral("Hangende")}},
+          QStringLiteral("Bruto "), QStringLiteral("Betaal"), QStringLiteral("Uitstaande")}},
         {QStringLiteral("zu"),
          {QStringLiteral("Irekhodi Lekhomishini"), QStringLiteral("Ayikho ikhomishini osuyitholile okwamanje."),
           QStringLiteral("Asikwazanga ukulayisha ikhomishini: "), QStringLiteral("Ibhonasi yomenzeli ongaphansi · iyonke "),
