@@ -5,14 +5,21 @@
 #include "core/widgets/ComingSoonScreen.h"
 #include "core/widgets/shell/PortalNavShell.h"
 #include "core/widgets/shell/StudentNavShell.h"
+#include "features/agent/commission/CommissionLedgerScreen.h"
+#include "features/agent/home/AgentHomeScreen.h"
+#include "features/agent/leaderboard/AgentLeaderboardScreen.h"
+#include "features/agent/settings/AgentSettingsScreen.h"
 #include "features/auth/forgot_password/ForgotPasswordScreen.h"
 #include "features/auth/login/LoginScreen.h"
 #include "features/auth/reset_required/ForcedPasswordResetScreen.h"
 #include "features/onboarding/pending_agent/PendingAgentContractScreen.h"
 #include "features/onboarding/signup/SignupScreen.h"
 #include "features/onboarding/test_run/TestRunScreen.h"
+#include "features/school/home/SchoolHomeScreen.h"
+#include "features/school/settings/SchoolSettingsScreen.h"
 #include "features/shared/account/ChangePasswordScreen.h"
 #include "features/shared/account/DeleteAccountScreen.h"
+#include "features/shared/portal_preview/MessagingEntryOverride.h"
 #include "features/shared/portal_preview/PortalPreviewScreen.h"
 #include "features/shared/portal_preview/PreviewPages.h"
 
@@ -86,8 +93,20 @@ const QHash<QString, Entry> &entries()
           {}}},
         {QStringLiteral("TeacherSettingsScreen"), {QStringLiteral("Settings"), {}, {}}},
         {QStringLiteral("ParentSettingsScreen"), {QStringLiteral("Settings"), {}, {}}},
-        {QStringLiteral("AgentSettingsScreen"), {QStringLiteral("Settings"), {}, {}}},
-        {QStringLiteral("SchoolSettingsScreen"), {QStringLiteral("Settings"), {}, {}}},
+        {QStringLiteral("AgentSettingsScreen"),
+         {QStringLiteral("Settings"),
+          [](const RouteMatch &match, QWidget *parent) -> QWidget * {
+              (void)match;
+              return new AgentSettingsScreen(parent);
+          },
+          {}}},
+        {QStringLiteral("SchoolSettingsScreen"),
+         {QStringLiteral("Settings"),
+          [](const RouteMatch &match, QWidget *parent) -> QWidget * {
+              (void)match;
+              return new SchoolSettingsScreen(parent);
+          },
+          {}}},
         {QStringLiteral("StudentSettingsScreen"), {QStringLiteral("Settings"), {}, {}}},
         {QStringLiteral("DeleteAccountScreen"),
          {QStringLiteral("Delete account"),
@@ -103,9 +122,21 @@ const QHash<QString, Entry> &entries()
         {QStringLiteral("AdminAnalyticsScreen"), {QStringLiteral("Download analytics"), {}, {}}},
         {QStringLiteral("AdminCoachingPurchasesScreen"), {QStringLiteral("Coaching purchases"), {}, {}}},
         {QStringLiteral("BecomeAgentScreen"), {QStringLiteral("Become an agent"), {}, {}}},
-        {QStringLiteral("AgentLeaderboardScreen"), {QStringLiteral("Leaderboard"), {}, {}}},
+        {QStringLiteral("AgentLeaderboardScreen"),
+         {QStringLiteral("Leaderboard"),
+          [](const RouteMatch &match, QWidget *parent) -> QWidget * {
+              (void)match;
+              return new AgentLeaderboardScreen(parent);
+          },
+          {}}},
         {QStringLiteral("AgentBankDetailsScreen"), {QStringLiteral("Manage account"), {}, {}}},
-        {QStringLiteral("CommissionLedgerScreen"), {QStringLiteral("Commission"), {}, {}}},
+        {QStringLiteral("CommissionLedgerScreen"),
+         {QStringLiteral("Commission"),
+          [](const RouteMatch &match, QWidget *parent) -> QWidget * {
+              (void)match;
+              return new CommissionLedgerScreen(parent);
+          },
+          {}}},
         {QStringLiteral("DemoModeScreen"), {QStringLiteral("Demo mode"), {}, {}}},
         {QStringLiteral("AgentContractScreen"),
          {QStringLiteral("Agent agreement"),
@@ -180,8 +211,21 @@ const QHash<QString, Entry> &entries()
         {QStringLiteral("ParentHomeworkScreen"), {QStringLiteral("Homework"), {}, {}}},
         {QStringLiteral("ParentVocabScreen"), {QStringLiteral("Add Vocab"), {}, {}}},
         {QStringLiteral("RewardXpScreen.children"), {QStringLiteral("Reward XP"), {}, {}}},
-        {QStringLiteral("AgentHomeScreen"), {QStringLiteral("Agent home"), {}, {}}},
-        {QStringLiteral("SchoolHomeScreen"), {QStringLiteral("School home"), {}, {}}},
+        {QStringLiteral("AgentHomeScreen"),
+         {QStringLiteral("Agent home"), {},
+          [](const Profile &profile, const RouteMatch &match, QWidget *parent) -> QWidget * {
+              (void)match;
+              return new AgentHomeScreen(profile, parent);
+          }}},
+        {QStringLiteral("SchoolHomeScreen"),
+         {QStringLiteral("School home"), {},
+          [](const Profile &profile, const RouteMatch &match, QWidget *parent) -> QWidget * {
+              SchoolHomeScreen::MessagingAction openMessaging;
+              if (match.extra.canConvert<MessagingEntryOverride>()) {
+                  openMessaging = match.extra.value<MessagingEntryOverride>().open;
+              }
+              return new SchoolHomeScreen(profile, std::move(openMessaging), parent);
+          }}},
         {QStringLiteral("AdminDashboardScreen"), {QStringLiteral("Admin dashboard"), {}, {}}},
     };
     return table;

@@ -24,11 +24,27 @@ struct AgentTutorialContent {
 namespace content_en {
 const AgentTutorialContent &agentTutorial();
 }
+namespace content_es {
+const AgentTutorialContent &agentTutorial();
+}
+namespace content_af {
+const AgentTutorialContent &agentTutorial();
+}
+namespace content_zu {
+const AgentTutorialContent &agentTutorial();
+}
+namespace content_st {
+const AgentTutorialContent &agentTutorial();
+}
 
 inline const AgentTutorialContent &agentTutorialContentFor(std::string_view languageCode)
 {
     static constexpr LocaleEntry<const AgentTutorialContent &(*)()> byLocale[] = {
         {"en", &content_en::agentTutorial},
+        {"es", &content_es::agentTutorial},
+        {"af", &content_af::agentTutorial},
+        {"zu", &content_zu::agentTutorial},
+        {"st", &content_st::agentTutorial},
     };
     return pickLocale(byLocale, languageCode)();
 }

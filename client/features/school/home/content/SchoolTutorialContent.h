@@ -20,11 +20,27 @@ struct SchoolTutorialContent {
 namespace content_en {
 const SchoolTutorialContent &schoolTutorial();
 }
+namespace content_es {
+const SchoolTutorialContent &schoolTutorial();
+}
+namespace content_af {
+const SchoolTutorialContent &schoolTutorial();
+}
+namespace content_zu {
+const SchoolTutorialContent &schoolTutorial();
+}
+namespace content_st {
+const SchoolTutorialContent &schoolTutorial();
+}
 
 inline const SchoolTutorialContent &schoolTutorialContentFor(std::string_view languageCode)
 {
     static constexpr LocaleEntry<const SchoolTutorialContent &(*)()> byLocale[] = {
         {"en", &content_en::schoolTutorial},
+        {"es", &content_es::schoolTutorial},
+        {"af", &content_af::schoolTutorial},
+        {"zu", &content_zu::schoolTutorial},
+        {"st", &content_st::schoolTutorial},
     };
     return pickLocale(byLocale, languageCode)();
 }

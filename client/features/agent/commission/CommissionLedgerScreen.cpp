@@ -1,0 +1,143 @@
+#include "features/agent/commission/CommissionLedgerScreen.h"
+
+#include "core/i18n/LocaleNotifier.h"
+#include "core/widgets/kit/MaterialIcon.h"
+#include "core/widgets/portal/ActionTile.h"
+#include "features/agent/commission/CommissionLedgerProvider.h"
+#include "features/agent/commission/CommissionMonthGroup.h"
+#include "features/agent/commission/content/CommissionLedgerContent.h"
+#include "features/agent/shared/RefreshableList.h"
+#include "features/shared/portal_home/PortalHomeLayout.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace lumivra {
+
+namespace {
+
+constexpr QRgb kPaidGreen = 0xFF16A34A;
+constexpr QRgb kPendingOrange = 0xFFEA580C;
+
+QLabel *label(const QString &text, const QString &objectName, const QString &style, QWidget *parent)
+{
+    auto *result = new QLabel(text, parent);
+    result->setObjectName(objectName);
+    result->setStyleSheet(style);
+    return result;
+}
+
+QWidget *monthHeading(const CommissionMonthGroup &group)
+{
+    auto *spaced = new QWidget;
+    auto *spacing = new QVBoxLayout(spaced);
+    spacing->setContentsMargins(0, 8, 0, 0);
+    auto *heading = new QWidget(spaced);
+    spacing->addWidget(heading);
+    heading->setObjectName(QStringLiteral("ledgerMonthHeading"));
+    // A light band keeps the heading readable over any backdrop.
+    heading->setAttribute(Qt::WA_StyledBackground);
+    heading->setStyleSheet(
+        QStringLiteral("#ledgerMonthHeading { background: rgba(255, 255, 255, 0.85); border-radius: 10px; }"));
+    auto *row = new QHBoxLayout(heading);
+    row->setContentsMargins(12, 6, 14, 6);
+    row->addWidget(label(group.key, QStringLiteral("ledgerMonthKey"),
+                         QStringLiteral("font-size: 16px; font-weight: 600; color: #0F172A;"), heading),
+                   1);
+    row->addWidget(label(formatDollars(group.total), QStringLiteral("ledgerMonthTotal"),
+                         QStringLiteral("font-size: 16px; font-weight: 700; color: #0284C7;"), heading));
+    return spaced;
+}
+
+QWidget *rowCard(const CommissionRow &entry, const CommissionLedgerContent &texts)
+{
+    auto *card = new QFrame;
+    card->setObjectName(QStringLiteral("ledgerRow"));
+    card->setProperty("subAgentBonus", entry.isSubAgentBonus);
+    card->setStyleSheet(QStringLiteral("QFrame#ledgerRow { background: white; border-radius: 14px; }"));
+    auto *row = new QHBoxLayout(card);
+    row->setContentsMargins(14, 10, 14, 10);
+    row->setSpacing(14);
+    auto *icon = new QLabel(card);
+    icon->setObjectName(QStringLiteral("ledgerRowIcon"));
+    const QString iconName = entry.isSubAgentBonus ? QStringLiteral("account_tree") : QStringLiteral("person");
+    icon->setProperty("iconName", iconName);
+    icon->setPixmap(widgets::materialPixmap(iconName, QColor(widgets::kBrandColor), 26, card->devicePixelRatioF()));
+    row->addWidget(icon);
+
+    auto *textColumn = new QVBoxLayout;
+    textColumn->setSpacing(2);
+    textColumn->addWidget(label(entry.subscriberName, QStringLiteral("ledgerRowName"),
+                            QStringLiteral("font-size: 15px; font-weight: 600; color: #0F172A;"), card));
+    const QString prefix = entry.isSubAgentBonus ? texts.bonusPrefix : texts.grossPrefix;
+    textColumn->addWidget(label(prefix + formatDollars(entry.grossAmount), QStringLiteral("ledgerRowSubtitle"),
+                            QStringLiteral("font-size: 13px; color: #64748B;"), card));
+    row->addLayout(textColumn, 1);
+
+    auto *amounts = new QVBoxLayout;
+    amounts->setSpacing(2);
+    auto *amount = label(formatDollars(entry.commissionAmount), QStringLiteral("ledgerRowAmount"),
+                         QStringLiteral("font-size: 15px; font-weight: 700; color: #0F172A;"), card);
+    amount->setAlignment(Qt::AlignRight);
+    amounts->addWidget(amount);
+    const bool paid = entry.paidAt.has_value();
+    auto *status = label(paid ? texts.paid : texts.pending, QStringLiteral("ledgerRowStatus"),
+                         QStringLiteral("font-size: 11px; font-weight: 600; color: %1;")
+                             .arg(QColor(paid ? kPaidGreen : kPendingOrange).name()),
+                         card);
+    status->setAlignment(Qt::AlignRight);
+    amounts->addWidget(status);
+    row->addLayout(amounts);
+    return card;
+}
+
+} // namespace
+
+CommissionLedgerScreen::CommissionLedgerScreen(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("CommissionLedgerScreen"));
+    const CommissionLedgerContent &texts = localized(commissionLedgerContent(), localeProvider().languageCode());
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(portal_home::backdropAppBar(this, texts.title));
+    m_list = new RefreshableList(this);
+    layout->addWidget(m_list, 1);
+    connect(m_list, &RefreshableList::refreshRequested, this, &CommissionLedgerScreen::refresh);
+    connect(&commissionLedgerProvider(), &Notifier::changed, this, &CommissionLedgerScreen::render);
+    render();
+}
+
+void CommissionLedgerScreen::refresh()
+{
+    commissionLedgerProvider().invalidate();
+}
+
+void CommissionLedgerScreen::render()
+{
+    const CommissionLedgerContent &texts = localized(commissionLedgerContent(), localeProvider().languageCode());
+    const auto &state = commissionLedgerProvider().value();
+    if (state.isLoading()) {
+        m_list->showBusy();
+        return;
+    }
+    if (state.hasError()) {
+        m_list->showMessage(texts.loadFailed + state.errorMessage());
+        return;
+    }
+    if (state.data().isEmpty()) {
+        m_list->showMessage(texts.empty);
+        return;
+    }
+    QList<QWidget *> items;
+    for (const CommissionMonthGroup &group : groupCommissionByMonth(state.data())) {
+        items.append(monthHeading(group));
+        for (const CommissionRow &entry : group.rows) {
+            items.append(rowCard(entry, texts));
+        }
+    }
+    m_list->showItems(items);
+}
+
+} // namespace lumivra

@@ -1,0 +1,25 @@
+#include "features/agent/home/content/AgentTutorialContent.h"
+
+namespace lumivra::content_st {
+
+namespace {
+constexpr AgentTutorialContent kContent = {
+    "Rea o amohela phothaleng ya hao ya Moemedi!",
+    "Tsohle tseo o di hlokang ho arolelana Vey le ho latela khomishene ya hao di mona.",
+    "Laola akhaonte",
+    "Boloka dintlha tsa hao tsa banka le tsa lekgetho mona. Jarolla foromo ya hao ya lekgetho, e tlatse mme o e kgutlise ho tswa skrineng sena hore re tle re o lefe khomishene.",
+    "Etsa karete ya kgwebo le phousetara tsa hao tse nang le lebitso la hao, khoutu ya moemedi le dintlha tsa ho ikopanya.",
+    "Disetting",
+    "Tobetsa letshwao la gere neng kapa neng ho fetola puo kapa phasewete, kapa ho laola akhaonte ya hao.",
+    "O notlolotse dikarolo tsa Platinum!",
+    "Fetola khoutu ya hao ya moemedi",
+    "Bula Laola akhaonte ho fetola khoutu ya hao ya moemedi: ke khoutu eo batho ba e kenyang ha ba ingodisa ka wena, kahoo e etse hore e hopolehe habonolo.",
+};
+} // namespace
+
+const AgentTutorialContent &agentTutorial()
+{
+    return kContent;
+}
+
+} // namespace lumivra::content_st

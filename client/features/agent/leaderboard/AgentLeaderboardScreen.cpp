@@ -1,0 +1,100 @@
+#include "features/agent/leaderboard/AgentLeaderboardScreen.h"
+
+#include "core/auth/AuthProviders.h"
+#include "core/i18n/LocaleNotifier.h"
+#include "features/agent/leaderboard/LeaderboardProvider.h"
+#include "features/agent/leaderboard/content/AgentLeaderboardContent.h"
+#include "features/agent/shared/RefreshableList.h"
+#include "features/shared/portal_home/PortalHomeLayout.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace lumivra {
+
+namespace {
+
+constexpr int kBadgeSize = 44;
+
+QWidget *entryCard(const LeaderboardEntry &entry, bool own, const AgentLeaderboardContent &texts)
+{
+    const RankColors colors = rankColors(entry.rank);
+    auto *card = new QFrame;
+    card->setObjectName(QStringLiteral("leaderboardRow"));
+    card->setProperty("ownEntry", own);
+    card->setStyleSheet(QStringLiteral("QFrame#leaderboardRow { background: %1; border-radius: 14px; }")
+                            .arg(own ? QStringLiteral("#E0F2FE") : QStringLiteral("white")));
+    auto *row = new QHBoxLayout(card);
+    row->setContentsMargins(14, 10, 16, 10);
+    row->setSpacing(14);
+
+    auto *badge = new QLabel(QStringLiteral("#") + QString::number(entry.rank), card);
+    badge->setObjectName(QStringLiteral("leaderboardBadge"));
+    badge->setFixedSize(kBadgeSize, kBadgeSize);
+    badge->setAlignment(Qt::AlignCenter);
+    badge->setProperty("badgeColor", colors.badge.name());
+    badge->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: %3px; font-weight: 700;")
+                             .arg(colors.badge.name(), colors.text.name())
+                             .arg(kBadgeSize / 2));
+    row->addWidget(badge);
+
+    auto *name = new QLabel(own ? entry.displayName + texts.youSuffix : entry.displayName, card);
+    name->setObjectName(QStringLiteral("leaderboardName"));
+    name->setStyleSheet(QStringLiteral("font-size: 15px; color: #0F172A; font-weight: %1;").arg(own ? 700 : 500));
+    row->addWidget(name, 1);
+
+    auto *sales = new QLabel(salesLabel(entry.salesCount, texts.sale, texts.sales), card);
+    sales->setObjectName(QStringLiteral("leaderboardSales"));
+    sales->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 700; color: %1;").arg(colors.salesText.name()));
+    row->addWidget(sales);
+    return card;
+}
+
+} // namespace
+
+AgentLeaderboardScreen::AgentLeaderboardScreen(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("AgentLeaderboardScreen"));
+    const AgentLeaderboardContent &texts = localized(agentLeaderboardContent(), localeProvider().languageCode());
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(portal_home::backdropAppBar(this, texts.title));
+    m_list = new RefreshableList(this);
+    layout->addWidget(m_list, 1);
+    connect(m_list, &RefreshableList::refreshRequested, this, &AgentLeaderboardScreen::refresh);
+    connect(&leaderboardProvider(), &Notifier::changed, this, &AgentLeaderboardScreen::render);
+    render();
+}
+
+void AgentLeaderboardScreen::refresh()
+{
+    leaderboardProvider().invalidate();
+}
+
+void AgentLeaderboardScreen::render()
+{
+    const AgentLeaderboardContent &texts = localized(agentLeaderboardContent(), localeProvider().languageCode());
+    const auto &state = leaderboardProvider().value();
+    if (state.isLoading()) {
+        m_list->showBusy();
+        return;
+    }
+    if (state.hasError()) {
+        m_list->showMessage(texts.loadFailed + state.errorMessage());
+        return;
+    }
+    if (state.data().isEmpty()) {
+        m_list->showMessage(texts.empty);
+        return;
+    }
+    const std::optional<QString> me = currentUserIdProvider().value();
+    QList<QWidget *> items;
+    for (const LeaderboardEntry &entry : state.data()) {
+        items.append(entryCard(entry, me && *me == entry.agentId, texts));
+    }
+    m_list->showItems(items);
+}
+
+} // namespace lumivra
