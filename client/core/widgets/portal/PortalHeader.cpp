@@ -77,8 +77,8 @@ PortalHeader::PortalHeader(const Profile &profile, std::function<void()> onSetti
     }
 
     auto *settings = new QToolButton(this);
+    m_settings = settings;
     settings->setObjectName(QStringLiteral("PortalHeaderSettings"));
-    settings->setIcon(materialIcon(QStringLiteral("settings"), QColor(kHeadingColor), 24));
     settings->setIconSize(QSize(24, 24));
     settings->setToolTip(chrome.settings);
     settings->setAutoRaise(true);
@@ -89,7 +89,8 @@ PortalHeader::PortalHeader(const Profile &profile, std::function<void()> onSetti
         }
     });
     row->addWidget(settings, 0, Qt::AlignVCenter);
-    row->addWidget(new TierChip(profile.tier, this), 0, Qt::AlignVCenter);
+    m_chip = new TierChip(profile.tier, this);
+    row->addWidget(m_chip, 0, Qt::AlignVCenter);
 
     // Follows the season's pack and the holiday while the header is shown.
     const auto follow = [this] {
@@ -104,6 +105,8 @@ void PortalHeader::setBackdrop(Backdrop backdrop)
 {
     setTextColor(m_greeting, greetingColor(backdrop));
     setTextColor(m_code, codeColor(backdrop));
+    m_settings->setIcon(materialIcon(QStringLiteral("settings"), greetingColor(backdrop), 24));
+    m_chip->setOnBackdrop(backdrop.holidayActive);
 }
 
 } // namespace lumivra::widgets

@@ -9,7 +9,11 @@
 
 class QLabel;
 
+class QToolButton;
+
 namespace lumivra::widgets {
+
+class TierChip;
 
 // The row at the top of every portal home: "Hello, <name>" with the user's
 // code below, the role switch for test accounts, the settings button and the tier chip.
@@ -32,6 +36,8 @@ public:
 private:
     QLabel *m_greeting;
     QLabel *m_code;
+    QToolButton *m_settings;
+    TierChip *m_chip;
 };
 
 } // namespace lumivra::widgets

@@ -17,18 +17,24 @@ TierChip::Colors TierChip::colorsFor(SubscriptionTier tier)
     return {QColor(0xFF0C4A6E), wash};
 }
 
-TierChip::TierChip(SubscriptionTier tier, QWidget *parent) : QLabel(tierDisplayName(tier), parent)
+TierChip::TierChip(SubscriptionTier tier, QWidget *parent) : QLabel(tierDisplayName(tier), parent), m_tier(tier)
 {
     setObjectName(QStringLiteral("TierChip"));
-    const Colors colors = colorsFor(tier);
     QFont chipFont = font();
     chipFont.setPointSize(12);
     chipFont.setBold(true);
     setFont(chipFont);
     setAlignment(Qt::AlignCenter);
+    setOnBackdrop(false);
+}
+
+void TierChip::setOnBackdrop(bool onBackdrop)
+{
+    const Colors colors = colorsFor(m_tier);
+    const QColor background = onBackdrop ? QColor(Qt::white) : colors.background;
     setStyleSheet(QStringLiteral("QLabel#TierChip { color: %1; background: %2; border-radius: 14px; "
                                  "padding: 4px 12px; }")
-                      .arg(colors.text.name(QColor::HexArgb), colors.background.name(QColor::HexArgb)));
+                      .arg(colors.text.name(QColor::HexArgb), background.name(QColor::HexArgb)));
 }
 
 } // namespace lumivra::widgets

@@ -13,11 +13,17 @@ class TierChip final : public QLabel {
 public:
     explicit TierChip(SubscriptionTier tier, QWidget *parent = nullptr);
 
+    // Over a holiday scene the wash would vanish: the pill becomes solid white.
+    void setOnBackdrop(bool onBackdrop);
+
     struct Colors {
         QColor text;
         QColor background;
     };
     static Colors colorsFor(SubscriptionTier tier);
+
+private:
+    SubscriptionTier m_tier;
 };
 
 } // namespace lumivra::widgets

@@ -47,7 +47,7 @@ QWidget *appBar(QWidget *screen, const QString &title, QLabel **titleLabel)
     return bar;
 }
 
-QVBoxLayout *centredColumn(QWidget *screen, QVBoxLayout *screenLayout, int maxWidth)
+QVBoxLayout *centredColumn(QWidget *screen, QVBoxLayout *screenLayout, int maxWidth, OnBackdrop onBackdrop)
 {
     auto *scroll = new QScrollArea(screen);
     scroll->setObjectName(QStringLiteral("formScroll"));
@@ -70,6 +70,12 @@ QVBoxLayout *centredColumn(QWidget *screen, QVBoxLayout *screenLayout, int maxWi
     row->addStretch(1);
     row->addWidget(column, 100);
     row->addStretch(1);
+    scroll->setWidget(canvas);
+    scroll->viewport()->setAutoFillBackground(false);
+    screenLayout->addWidget(scroll, 1);
+    if (onBackdrop == OnBackdrop::Bare) {
+        return columnLayout;
+    }
     // Over a gradient or a holiday scene the form sits on a white card, so its
     // dark texts and links read whatever the backdrop's colours; the holiday
     // can arrive after the screen is built (the location is looked up late).
@@ -85,9 +91,6 @@ QVBoxLayout *centredColumn(QWidget *screen, QVBoxLayout *screenLayout, int maxWi
     };
     followBackdrop();
     onBackdropChange(column, followBackdrop);
-    scroll->setWidget(canvas);
-    scroll->viewport()->setAutoFillBackground(false);
-    screenLayout->addWidget(scroll, 1);
     return columnLayout;
 }
 

@@ -14,9 +14,14 @@ inline constexpr int kColumnMaxWidth = 420;
 
 // A top bar with a back arrow (only when there is a screen to go back to) and the title.
 QWidget *appBar(QWidget *screen, const QString &title, QLabel **titleLabel = nullptr);
+// What a centred column does while a gradient or holiday scene shows behind
+// it: forms sit on a white card; portal pages stay bare and colour their own
+// texts for the backdrop.
+enum class OnBackdrop { Card, Bare };
 // Fills `screen` with an optional app bar and a scrolling area that centres a
 // column at most kColumnMaxWidth wide; returns the column's layout.
-QVBoxLayout *centredColumn(QWidget *screen, QVBoxLayout *screenLayout, int maxWidth = kColumnMaxWidth);
+QVBoxLayout *centredColumn(QWidget *screen, QVBoxLayout *screenLayout, int maxWidth = kColumnMaxWidth,
+                           OnBackdrop onBackdrop = OnBackdrop::Card);
 
 // Brand-filled main buttons, outlined buttons and text links.
 void styleFilled(QPushButton *button, const QString &color = QStringLiteral("#0284C7"));

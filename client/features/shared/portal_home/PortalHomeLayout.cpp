@@ -22,7 +22,8 @@ constexpr int kHomeColumnWidth = 720;
 
 QVBoxLayout *homeColumn(QWidget *home, QVBoxLayout *homeLayout)
 {
-    QVBoxLayout *column = account_ui::centredColumn(home, homeLayout, kHomeColumnWidth);
+    QVBoxLayout *column =
+        account_ui::centredColumn(home, homeLayout, kHomeColumnWidth, account_ui::OnBackdrop::Bare);
     column->setSpacing(widgets::ActionTile::kSpacing);
     return column;
 }
@@ -47,16 +48,8 @@ widgets::HomeSectionHeader *sectionHeader(const QString &title, QWidget *parent)
 
 QWidget *backdropAppBar(QWidget *screen, const QString &title)
 {
-    QLabel *titleLabel = nullptr;
-    QWidget *bar = account_ui::appBar(screen, title, &titleLabel);
-    const QColor color = onBackdropColor();
-    QPalette palette = titleLabel->palette();
-    palette.setColor(QPalette::WindowText, color);
-    titleLabel->setPalette(palette);
-    if (auto *back = bar->findChild<QToolButton *>(QStringLiteral("backButton"))) {
-        back->setIcon(widgets::materialIcon(QStringLiteral("arrow_back"), color));
-    }
-    return bar;
+    // The bar is the theme's white one, readable over any backdrop as it is.
+    return account_ui::appBar(screen, title);
 }
 
 void liftGroupTitles(QWidget *screen)

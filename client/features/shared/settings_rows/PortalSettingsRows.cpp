@@ -28,7 +28,8 @@ QVBoxLayout *settingsPage(QWidget *screen, const QString &title)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(portal_home::backdropAppBar(screen, title));
-    QVBoxLayout *column = account_ui::centredColumn(screen, layout, kSettingsColumnWidth);
+    QVBoxLayout *column =
+        account_ui::centredColumn(screen, layout, kSettingsColumnWidth, account_ui::OnBackdrop::Bare);
     column->setSpacing(20);
     return column;
 }
