@@ -5,6 +5,7 @@
 #include "core/widgets/ComingSoonScreen.h"
 #include "core/widgets/shell/PortalNavShell.h"
 #include "core/widgets/shell/StudentNavShell.h"
+#include "features/admin/dashboard/AdminDashboardScreen.h"
 #include "features/auth/forgot_password/ForgotPasswordScreen.h"
 #include "features/auth/login/LoginScreen.h"
 #include "features/auth/reset_required/ForcedPasswordResetScreen.h"
@@ -182,7 +183,12 @@ const QHash<QString, Entry> &entries()
         {QStringLiteral("RewardXpScreen.children"), {QStringLiteral("Reward XP"), {}, {}}},
         {QStringLiteral("AgentHomeScreen"), {QStringLiteral("Agent home"), {}, {}}},
         {QStringLiteral("SchoolHomeScreen"), {QStringLiteral("School home"), {}, {}}},
-        {QStringLiteral("AdminDashboardScreen"), {QStringLiteral("Admin dashboard"), {}, {}}},
+        {QStringLiteral("AdminDashboardScreen"),
+         {QStringLiteral("Admin dashboard"), {},
+          [](const Profile &profile, const RouteMatch &match, QWidget *parent) -> QWidget * {
+              (void)match;
+              return new AdminDashboardScreen(profile, parent);
+          }}},
     };
     return table;
 }
