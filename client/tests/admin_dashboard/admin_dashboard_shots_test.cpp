@@ -1,7 +1,11 @@
 #include "AdminServerFixture.h"
 
+#include "app/ThemeLayers.h"
 #include "core/i18n/LocaleNotifier.h"
 #include "core/router/RouterProvider.h"
+#include "core/theme/HolidayPackNotifier.h"
+#include "core/theme/ThemePackNotifier.h"
+#include "core/theme/ThemeProviders.h"
 #include "features/admin/dashboard/AdminDashboardScreen.h"
 #include "features/admin/dashboard/AdminProviders.h"
 
@@ -47,7 +51,7 @@ TEST_F(AdminDashboardShots, DISABLED_Shots)
 {
     seedSome();
     signInAs(QStringLiteral("ada@example.com"), PortalRole::Admin, true);
-    root();
+    installThemeLayers(root());
     ASSERT_TRUE(waitForLocation(QStringLiteral("/admin")));
     ASSERT_TRUE(waitUntil([] { return adminRoleCountsProvider().value().hasData(); }, 10000));
     shoot(QStringLiteral("admin-wide"), QSize(1280, 800));
@@ -57,6 +61,15 @@ TEST_F(AdminDashboardShots, DISABLED_Shots)
     shoot(QStringLiteral("admin-narrow-zu"), QSize(420, 860));
     shoot(QStringLiteral("admin-wide-zu"), QSize(1280, 800));
     runSync(localeProvider().setLocale(QStringLiteral("en")));
+    shoot(QStringLiteral("admin-wide-again"), QSize(1280, 800));
+
+    // Over a holiday backdrop and a seasonal gradient.
+    holidayPackProvider().setManual(HolidayPack::halloween);
+    shoot(QStringLiteral("admin-holiday"), QSize(1100, 760));
+    holidayPackProvider().setOff();
+    themePackProvider().setOverride(ThemePack::autumn);
+    shoot(QStringLiteral("admin-autumn"), QSize(420, 860));
+    themePackProvider().setOverride(std::nullopt);
 
     // The refusal a non-administrator meets.
     m_server->database().exec("update public.profiles set role = 'teacher' where email = 'ada@example.com'");

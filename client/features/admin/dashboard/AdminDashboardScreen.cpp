@@ -3,12 +3,16 @@
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "core/router/RouterProvider.h"
+#include "core/theme/HolidayPackNotifier.h"
+#include "core/theme/ThemePackNotifier.h"
+#include "core/theme/ThemeProviders.h"
 #include "core/widgets/portal/ActionTile.h"
 #include "core/widgets/portal/SettingsGroup.h"
 #include "features/admin/dashboard/AdminCountersCard.h"
 #include "features/admin/dashboard/AdminTitleBar.h"
 #include "features/admin/dashboard/content/AdminDashboardContent.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QResizeEvent>
@@ -96,6 +100,31 @@ AdminDashboardScreen::AdminDashboardScreen(const Profile &profile, QWidget *pare
                             tile(texts.previewPortals, texts.previewPortalsSubtitle, QStringLiteral("visibility"),
                                  kPreviewColor, QStringLiteral("/agent/demo"))});
     arrange(false);
+
+    // Section titles sit straight on the backdrop: white over holiday scenes and seasonal gradients.
+    followBackdrop();
+    connect(&themePackProvider(), &ThemePackNotifier::changed, this, &AdminDashboardScreen::followBackdrop);
+    connect(&holidayPackProvider(), &HolidayPackNotifier::changed, this, &AdminDashboardScreen::followBackdrop);
+}
+
+void AdminDashboardScreen::followBackdrop()
+{
+    const bool onScene =
+        holidayPackProvider().value().has_value() || themePackProvider().value() != ThemePack::defaultPack;
+    const QColor color = onScene ? QColor(Qt::white) : QColor(0xFF0C4A6E);
+    for (QWidget *header : std::as_const(m_sectionHeaders)) {
+        header->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(color.name()));
+        if (onScene) {
+            // A soft shadow keeps white titles readable over the light parts of a scene.
+            auto *shadow = new QGraphicsDropShadowEffect(header);
+            shadow->setBlurRadius(8);
+            shadow->setOffset(0, 1);
+            shadow->setColor(QColor(0, 0, 0, 140));
+            header->setGraphicsEffect(shadow);
+        } else {
+            header->setGraphicsEffect(nullptr);
+        }
+    }
 }
 
 widgets::ActionTile *AdminDashboardScreen::tile(const QString &title, const QString &subtitle, const QString &icon,
@@ -115,7 +144,9 @@ QWidget *AdminDashboardScreen::section(const QString &title, const QList<widgets
     auto *column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(widgets::ActionTile::kSpacing);
-    column->addWidget(new widgets::HomeSectionHeader(title, block));
+    auto *header = new widgets::HomeSectionHeader(title, block);
+    m_sectionHeaders.append(header);
+    column->addWidget(header);
     for (widgets::ActionTile *action : tiles) {
         action->setParent(block);
         column->addWidget(action);
@@ -156,6 +187,8 @@ void AdminDashboardScreen::arrange(bool twoColumns)
         m_grid->setColumnStretch(0, 1);
         m_grid->setColumnStretch(1, 0);
     }
+    m_grid->invalidate();
+    m_content->updateGeometry();
 }
 
 void AdminDashboardScreen::resizeEvent(QResizeEvent *event)

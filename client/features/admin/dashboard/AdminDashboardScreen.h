@@ -42,6 +42,7 @@ private:
     widgets::ActionTile *tile(const QString &title, const QString &subtitle, const QString &icon, QRgb color,
                               const QString &path);
     void arrange(bool twoColumns);
+    void followBackdrop();
 
     AdminTitleBar *m_titleBar;
     AdminCountersCard *m_counters;
@@ -50,6 +51,7 @@ private:
     QWidget *m_analytics = nullptr;
     QWidget *m_bulkEmail = nullptr;
     QWidget *m_management = nullptr;
+    QList<QWidget *> m_sectionHeaders;
     QHash<QString, widgets::ActionTile *> m_tiles;
     QStringList m_tilePaths;
     bool m_twoColumns = false;
