@@ -222,10 +222,10 @@ QWidget *ScreenRegistry::buildScreen(const RouteMatch &match, QWidget *parent)
 QWidget *ScreenRegistry::buildHome(const Profile &profile, const RouteMatch &match, QWidget *parent)
 {
     const auto found = entries().constFind(match.route->screen);
-    if (found != entries().constEnd() && found->home) {
-        return found->home(profile, match, parent);
-    }
-    auto *screen = new ComingSoonScreen(placeholderTitle(match.route->screen), parent);
+    // Every home names the profile it was built for (the test run's guest or the signed-in user).
+    QWidget *screen = found != entries().constEnd() && found->home
+                          ? found->home(profile, match, parent)
+                          : new ComingSoonScreen(placeholderTitle(match.route->screen), parent);
     screen->setProperty("profileId", profile.id);
     return screen;
 }
