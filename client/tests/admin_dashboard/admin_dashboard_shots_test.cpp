@@ -1,6 +1,7 @@
 #include "AdminServerFixture.h"
 
 #include "app/ThemeLayers.h"
+#include "core/auth/AuthProviders.h"
 #include "core/i18n/LocaleNotifier.h"
 #include "core/router/RouterProvider.h"
 #include "core/theme/HolidayPackNotifier.h"
@@ -70,6 +71,13 @@ TEST_F(AdminDashboardShots, DISABLED_Shots)
     themePackProvider().setOverride(ThemePack::autumn);
     shoot(QStringLiteral("admin-autumn"), QSize(420, 860));
     themePackProvider().setOverride(std::nullopt);
+
+    // A long name gives way to the actions.
+    m_server->database().exec("update public.profiles set display_name = 'Alexandria Featherstonehaugh-Konstantinopoulou'"
+                              " where email = 'ada@example.com'");
+    currentProfileProvider().invalidate();
+    runSync(currentProfileProvider().future());
+    shoot(QStringLiteral("admin-narrow-long-name"), QSize(400, 700));
 
     // The refusal a non-administrator meets.
     m_server->database().exec("update public.profiles set role = 'teacher' where email = 'ada@example.com'");
