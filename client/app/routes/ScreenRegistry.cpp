@@ -5,6 +5,7 @@
 #include "core/widgets/ComingSoonScreen.h"
 #include "core/widgets/shell/PortalNavShell.h"
 #include "core/widgets/shell/StudentNavShell.h"
+#include "features/admin/dashboard/AdminDashboardScreen.h"
 #include "features/agent/commission/CommissionLedgerScreen.h"
 #include "features/agent/home/AgentHomeScreen.h"
 #include "features/agent/leaderboard/AgentLeaderboardScreen.h"
@@ -226,7 +227,12 @@ const QHash<QString, Entry> &entries()
               }
               return new SchoolHomeScreen(profile, std::move(openMessaging), parent);
           }}},
-        {QStringLiteral("AdminDashboardScreen"), {QStringLiteral("Admin dashboard"), {}, {}}},
+        {QStringLiteral("AdminDashboardScreen"),
+         {QStringLiteral("Admin dashboard"), {},
+          [](const Profile &profile, const RouteMatch &match, QWidget *parent) -> QWidget * {
+              (void)match;
+              return new AdminDashboardScreen(profile, parent);
+          }}},
     };
     return table;
 }
@@ -260,10 +266,10 @@ QWidget *ScreenRegistry::buildScreen(const RouteMatch &match, QWidget *parent)
 QWidget *ScreenRegistry::buildHome(const Profile &profile, const RouteMatch &match, QWidget *parent)
 {
     const auto found = entries().constFind(match.route->screen);
-    if (found != entries().constEnd() && found->home) {
-        return found->home(profile, match, parent);
-    }
-    auto *screen = new ComingSoonScreen(placeholderTitle(match.route->screen), parent);
+    // Every home names the profile it was built for (the test run's guest or the signed-in user).
+    QWidget *screen = found != entries().constEnd() && found->home
+                          ? found->home(profile, match, parent)
+                          : new ComingSoonScreen(placeholderTitle(match.route->screen), parent);
     screen->setProperty("profileId", profile.id);
     return screen;
 }
