@@ -1,0 +1,35 @@
+#include "features/shared/portal_home/PortalHomePage.h"
+
+#include "core/widgets/portal/ActionTile.h"
+#include "core/widgets/portal/PortalHeader.h"
+#include "features/auth/ui/AccountUi.h"
+
+#include <QVBoxLayout>
+
+namespace lumivra {
+
+namespace {
+constexpr int kHomeMaxWidth = 720;
+}
+
+PortalHomePage::PortalHomePage(const Profile &profile, const QString &roleKey,
+                               widgets::PortalTutorialTrigger::StepsBuilder steps, std::function<void()> onSettings,
+                               QWidget *parent)
+    : QWidget(parent)
+{
+    auto *page = new QWidget();
+    page->setObjectName(QStringLiteral("PortalHomeContent"));
+    auto *pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    m_column = account_ui::centredColumn(page, pageLayout, kHomeMaxWidth);
+    m_column->setSpacing(widgets::ActionTile::kSpacing);
+    m_column->addWidget(new widgets::PortalHeader(profile, std::move(onSettings), page));
+    m_column->addSpacing(8);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_trigger = new widgets::PortalTutorialTrigger(roleKey, profile.tier, std::move(steps), page, this);
+    layout->addWidget(m_trigger);
+}
+
+} // namespace lumivra

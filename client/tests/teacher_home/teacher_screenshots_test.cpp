@@ -1,0 +1,45 @@
+#include "support/PortalHomeProbe.h"
+#include "support/ScreenShots.h"
+#include "support/SignedInServerFixture.h"
+
+#include "app/VeyApp.h"
+#include "features/shared/subscription/TierGateDialog.h"
+
+#include <memory>
+
+using namespace lumivra;
+using namespace lumivra::testing;
+
+// The teacher's screens in the whole application window, for a look by eye:
+// LUMIVRA_SHOTS_DIR=<dir> xvfb-run -a env QT_QPA_PLATFORM=xcb client_teacher_home_tests
+// --gtest_also_run_disabled_tests --gtest_filter='*Screenshots*'
+class TeacherScreenshots : public SignedInServerFixture {};
+
+TEST_F(TeacherScreenshots, DISABLED_Screenshots)
+{
+    const Profile teacher = signUp(QStringLiteral("Thandi Mokoena"), QStringLiteral("thandi@example.test"),
+                                   PortalRole::Teacher);
+    skipTutorials(teacher.id, QStringLiteral("teacher"));
+    auto app = std::make_unique<VeyApp>();
+    app->show();
+    for (const ShotSize &size : kShotSizes) {
+        app->resize(size.width, size.height);
+        const QString suffix = QLatin1Char('-') + QString::fromLatin1(size.name);
+        openForShot(QStringLiteral("/teacher"));
+        saveShot(app.get(), QStringLiteral("teacher-home") + suffix);
+        tap(tile(app.get(), QStringLiteral("Messaging")));
+        saveShot(app.get(), QStringLiteral("teacher-messaging-gate") + suffix);
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<TierGateDialog *>(widget)) {
+                widget->close();
+            }
+        }
+        openForShot(QStringLiteral("/teacher/settings"));
+        saveShot(app.get(), QStringLiteral("teacher-settings") + suffix);
+    }
+    exec(QStringLiteral("update profiles set is_agent = true where id = '%1'").arg(teacher.id));
+    currentProfileProvider().invalidate();
+    app->resize(1280, 800);
+    openForShot(QStringLiteral("/teacher"));
+    saveShot(app.get(), QStringLiteral("teacher-home-agent-wide"));
+}
