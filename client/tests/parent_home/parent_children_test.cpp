@@ -11,7 +11,11 @@
 #include "features/parent/children/DeleteChildAccountScreen.h"
 #include "features/parent/children/DeleteChildDialog.h"
 #include "features/parent/children/ParentChildrenProvider.h"
+#include "features/parent/home/ParentHomeScreen.h"
+#include "features/shared/portal_preview/PortalPreviewScreen.h"
+#include "core/widgets/tutorial/TutorialDialog.h"
 
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -268,4 +272,28 @@ TEST_F(ParentChildren, ARefusedDeletionStaysInTheDialogWithTheServersReason)
     EXPECT_TRUE(dialog->deleteButton()->isEnabled());
     EXPECT_EQ(countOf(QStringLiteral("profiles where display_name = 'Kim'")), QStringLiteral("1"));
     dialog->cancelButton()->click();
+}
+
+TEST_F(ParentChildren, TheTutorialRunsOnTheParentsOwnHomeButNotInAPreview)
+{
+    const auto closeAllTutorials = [] {
+        for (widgets::TutorialDialog *dialog : visibleWidgets<widgets::TutorialDialog>()) {
+            dialog->close();
+        }
+    };
+    {
+        PortalPreviewScreen preview(PortalRole::Parent);
+        preview.show();
+        QTest::qWait(300);
+        EXPECT_TRUE(visibleWidgets<widgets::TutorialDialog>().isEmpty());
+    }
+    ParentHomeScreen home(m_parent);
+    home.show();
+    ASSERT_TRUE(waitUntil([] { return !visibleWidgets<widgets::TutorialDialog>().isEmpty(); }));
+    EXPECT_EQ(visibleWidgets<widgets::TutorialDialog>().first()->findChild<QStackedWidget *>()->count(), 8);
+    // Then the seasonal and the holiday announcements, one after the other.
+    for (int shown = 0; shown < 3; ++shown) {
+        waitUntil([] { return !visibleWidgets<widgets::TutorialDialog>().isEmpty(); }, 2000);
+        closeAllTutorials();
+    }
 }

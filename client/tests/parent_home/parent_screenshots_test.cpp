@@ -39,10 +39,11 @@ TEST_F(ParentScreenshots, DISABLED_Screenshots)
         const QString suffix = QLatin1Char('-') + QString::fromLatin1(size.name);
         openForShot(QStringLiteral("/parent"));
         saveShot(app.get(), QStringLiteral("parent-home") + suffix);
-        openForShot(QStringLiteral("/parent/settings"));
+        pushForShot(QStringLiteral("/parent/settings"));
         saveShot(app.get(), QStringLiteral("parent-settings") + suffix);
 
-        openForShot(QStringLiteral("/parent/add-children"));
+        openForShot(QStringLiteral("/parent"));
+        pushForShot(QStringLiteral("/parent/add-children"));
         auto *add = qobject_cast<AddChildrenScreen *>(app->routerView()->topWidget());
         ASSERT_NE(add, nullptr);
         waitUntil([add] { return add->childrenList()->showing() != ChildrenListView::Showing::Loading; });
@@ -56,7 +57,8 @@ TEST_F(ParentScreenshots, DISABLED_Screenshots)
         QTest::mouseClick(add->createButton(), Qt::LeftButton);
         saveShot(app.get(), QStringLiteral("parent-add-children-create") + suffix);
 
-        openForShot(QStringLiteral("/parent/delete-child"));
+        openForShot(QStringLiteral("/parent/settings"));
+        pushForShot(QStringLiteral("/parent/delete-child"));
         auto *remove = qobject_cast<DeleteChildAccountScreen *>(app->routerView()->topWidget());
         ASSERT_NE(remove, nullptr);
         waitUntil([remove] { return remove->childrenList()->showing() != ChildrenListView::Showing::Loading; });

@@ -42,6 +42,14 @@ inline void openForShot(const QString &location)
     QTest::qWait(300);
 }
 
+// Opens `location` on top of the current page (so it has its back arrow).
+inline void pushForShot(const QString &location)
+{
+    routerProvider().push(location);
+    waitUntil([] { return !routerProvider().isNavigating(); }, 10000);
+    QTest::qWait(300);
+}
+
 // The window sizes pictures are taken at: wide and narrow.
 struct ShotSize {
     const char *name;

@@ -34,7 +34,7 @@ TEST_F(TeacherScreenshots, DISABLED_Screenshots)
                 widget->close();
             }
         }
-        openForShot(QStringLiteral("/teacher/settings"));
+        pushForShot(QStringLiteral("/teacher/settings"));
         saveShot(app.get(), QStringLiteral("teacher-settings") + suffix);
     }
     exec(QStringLiteral("update profiles set is_agent = true where id = '%1'").arg(teacher.id));

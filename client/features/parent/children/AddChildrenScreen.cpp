@@ -19,6 +19,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -41,6 +43,20 @@ QLabel *intro(const QString &text, QWidget *parent)
     return label;
 }
 
+// The tab area keeps its fixed height; a tab taller than that (long
+// translations, narrow windows) scrolls instead of being cut off.
+QWidget *scrolling(QWidget *tab)
+{
+    auto *scroll = new QScrollArea();
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(tab);
+    scroll->viewport()->setAutoFillBackground(false);
+    tab->setAutoFillBackground(false);
+    return scroll;
+}
+
 } // namespace
 
 AddChildrenScreen::AddChildrenScreen(QWidget *parent) : QWidget(parent)
@@ -56,8 +72,15 @@ AddChildrenScreen::AddChildrenScreen(QWidget *parent) : QWidget(parent)
     m_tabs->setObjectName(QStringLiteral("addChildTabs"));
     m_tabs->setFixedHeight(kTabAreaHeight);
     m_tabs->setDocumentMode(true);
-    m_tabs->addTab(linkTab(), content.linkTab);
-    m_tabs->addTab(createTab(), content.createTab);
+    m_tabs->tabBar()->setExpanding(true);
+    m_tabs->setStyleSheet(QStringLiteral(
+        "QTabWidget::pane { border: none; background: transparent; }"
+        "QTabBar::tab { background: transparent; border: none; border-bottom: 2px solid #E2E8F0;"
+        " padding: 10px 16px; color: #475569; font-weight: 600; }"
+        "QTabBar::tab:selected { color: #0284C7; border-bottom: 3px solid #0284C7; }"
+        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    m_tabs->addTab(scrolling(linkTab()), content.linkTab);
+    m_tabs->addTab(scrolling(createTab()), content.createTab);
     column->addWidget(m_tabs);
 
     auto *divider = new QFrame(this);

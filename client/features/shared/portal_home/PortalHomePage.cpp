@@ -1,5 +1,6 @@
 #include "features/shared/portal_home/PortalHomePage.h"
 
+#include "core/auth/AuthProviders.h"
 #include "core/widgets/portal/ActionTile.h"
 #include "core/widgets/portal/PortalHeader.h"
 #include "features/auth/ui/AccountUi.h"
@@ -9,8 +10,24 @@
 namespace lumivra {
 
 namespace {
+
 constexpr int kHomeMaxWidth = 720;
+
+// The tutorial belongs to the user whose home this is: none in test runs, and
+// none when another user's portal is only being previewed.
+std::optional<QString> ownerSignedIn(const QString &profileId)
+{
+    if (testRunActiveProvider().value()) {
+        return std::nullopt;
+    }
+    const std::optional<QString> userId = currentUserIdProvider().value();
+    if (!userId || *userId != profileId) {
+        return std::nullopt;
+    }
+    return userId;
 }
+
+} // namespace
 
 PortalHomePage::PortalHomePage(const Profile &profile, const QString &roleKey,
                                widgets::PortalTutorialTrigger::StepsBuilder steps, std::function<void()> onSettings,
@@ -28,7 +45,9 @@ PortalHomePage::PortalHomePage(const Profile &profile, const QString &roleKey,
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_trigger = new widgets::PortalTutorialTrigger(roleKey, profile.tier, std::move(steps), page, this);
+    widgets::PortalTutorialTrigger::Environment environment;
+    environment.userId = [profileId = profile.id] { return ownerSignedIn(profileId); };
+    m_trigger = new widgets::PortalTutorialTrigger(roleKey, profile.tier, std::move(steps), page, this, environment);
     layout->addWidget(m_trigger);
 }
 
