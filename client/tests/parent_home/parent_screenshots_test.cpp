@@ -12,6 +12,8 @@
 #include "features/parent/children/ChildrenListView.h"
 #include "core/widgets/kit/BusyButton.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include <memory>
@@ -39,6 +41,10 @@ TEST_F(ParentScreenshots, DISABLED_Screenshots)
         const QString suffix = QLatin1Char('-') + QString::fromLatin1(size.name);
         openForShot(QStringLiteral("/parent"));
         saveShot(app.get(), QStringLiteral("parent-home") + suffix);
+        for (QScrollArea *scroll : app->routerView()->topWidget()->findChildren<QScrollArea *>()) {
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        }
+        saveShot(app.get(), QStringLiteral("parent-home-bottom") + suffix);
         pushForShot(QStringLiteral("/parent/settings"));
         saveShot(app.get(), QStringLiteral("parent-settings") + suffix);
 
