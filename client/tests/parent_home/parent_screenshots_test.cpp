@@ -4,6 +4,7 @@
 
 #include "app/RouterView.h"
 #include "app/VeyApp.h"
+#include "core/i18n/LocaleNotifier.h"
 #include "features/auth/ui/FormField.h"
 #include "features/parent/children/AddChildRepository.h"
 #include "features/parent/children/AddChildrenScreen.h"
@@ -74,6 +75,16 @@ TEST_F(ParentScreenshots, DISABLED_Screenshots)
         saveShot(app.get(), QStringLiteral("parent-delete-child-dialog") + suffix);
         dialog->cancelButton()->click();
     }
+    // The longest translations, in a narrow window.
+    runSync(localeProvider().setLocale(QStringLiteral("zu")));
+    app->resize(420, 860);
+    openForShot(QStringLiteral("/parent"));
+    saveShot(app.get(), QStringLiteral("parent-home-zu-narrow"));
+    pushForShot(QStringLiteral("/parent/add-children"));
+    qobject_cast<AddChildrenScreen *>(app->routerView()->topWidget())->tabs()->setCurrentIndex(1);
+    saveShot(app.get(), QStringLiteral("parent-add-children-zu-narrow"));
+    runSync(localeProvider().setLocale(QStringLiteral("en")));
+
     app->resize(1280, 800);
     openForShot(QStringLiteral("/preview/parent"));
     saveShot(app.get(), QStringLiteral("parent-preview-wide"));

@@ -3,7 +3,10 @@
 #include "support/SignedInServerFixture.h"
 
 #include "app/VeyApp.h"
+#include "core/widgets/kit/MaterialIcon.h"
 #include "features/shared/subscription/TierGateDialog.h"
+
+#include <QGridLayout>
 
 #include <memory>
 
@@ -17,6 +20,27 @@ class TeacherScreenshots : public SignedInServerFixture {};
 
 TEST_F(TeacherScreenshots, DISABLED_Screenshots)
 {
+    {
+        // Every icon the homes, settings and tutorials use, named underneath: a
+        // name the icon font lacks shows as letters instead of a picture.
+        const QStringList icons{"lightbulb", "chat_bubble", "handshake", "visibility", "rocket_launch",
+                                "family_restroom", "school", "shield", "upgrade", "waving_hand", "celebration",
+                                "forum", "assignment", "stars", "style", "settings", "language", "palette",
+                                "workspace_premium", "lock", "play_circle", "help", "mail", "delete", "logout",
+                                "person_remove", "person"};
+        QWidget sheet;
+        sheet.setStyleSheet(QStringLiteral("background: white;"));
+        auto *grid = new QGridLayout(&sheet);
+        for (int i = 0; i < icons.size(); ++i) {
+            auto *icon = new QLabel(&sheet);
+            icon->setPixmap(widgets::materialPixmap(icons[i], QColor(0xFF0284C7), 32));
+            icon->setAlignment(Qt::AlignCenter);
+            grid->addWidget(icon, (i / 7) * 2, i % 7);
+            grid->addWidget(new QLabel(icons[i], &sheet), (i / 7) * 2 + 1, i % 7, Qt::AlignCenter);
+        }
+        sheet.show();
+        saveShot(&sheet, QStringLiteral("home-icons"));
+    }
     const Profile teacher = signUp(QStringLiteral("Thandi Mokoena"), QStringLiteral("thandi@example.test"),
                                    PortalRole::Teacher);
     skipTutorials(teacher.id, QStringLiteral("teacher"));
