@@ -2,10 +2,16 @@
 #include "support/PortalHomeProbe.h"
 
 #include "core/auth/AuthProviders.h"
+#include "core/widgets/kit/BusyButton.h"
+#include "core/widgets/kit/ErrorLine.h"
+#include "features/auth/ui/FormField.h"
+#include "features/parent/children/AddChildrenScreen.h"
 #include "features/parent/home/ParentHomeScreen.h"
 #include "features/parent/home/ParentTutorialSteps.h"
 #include "features/shared/portal_preview/MockMessagingScreen.h"
 #include "features/shared/portal_preview/PortalPreviewScreen.h"
+
+#include <QTabWidget>
 
 #include <memory>
 
@@ -157,4 +163,18 @@ TEST(ParentTutorial, FollowsTheLanguageWithEnglishFallBack)
         EXPECT_EQ(steps.at(0).title, QString::fromUtf8(c.welcome)) << c.language;
         EXPECT_EQ(steps.at(1).title, QString::fromUtf8(c.addChildren)) << c.language;
     }
+}
+
+TEST_F(ParentHome, AddingChildrenDoesNothingWithoutASignedInParent)
+{
+    AddChildrenScreen screen; // a test run: nobody is signed in
+    screen.show();
+    screen.codeField()->setText(QStringLiteral("ABC123"));
+    QTest::mouseClick(screen.linkButton(), Qt::LeftButton);
+    screen.tabs()->setCurrentIndex(1);
+    screen.passwordField()->setText(QStringLiteral("short")); // would fail the check if it ran
+    QTest::mouseClick(screen.createButton(), Qt::LeftButton);
+    EXPECT_FALSE(screen.isBusy());
+    EXPECT_TRUE(screen.errorLine()->text().isEmpty());
+    EXPECT_EQ(screen.codeField()->text(), QStringLiteral("ABC123"));
 }
