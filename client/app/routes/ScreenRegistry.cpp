@@ -16,6 +16,10 @@
 #include "features/onboarding/pending_agent/PendingAgentContractScreen.h"
 #include "features/onboarding/signup/SignupScreen.h"
 #include "features/onboarding/test_run/TestRunScreen.h"
+#include "features/parent/children/AddChildrenScreen.h"
+#include "features/parent/children/DeleteChildAccountScreen.h"
+#include "features/parent/home/ParentHomeScreen.h"
+#include "features/parent/home/ParentSettingsScreen.h"
 #include "features/school/home/SchoolHomeScreen.h"
 #include "features/school/settings/SchoolSettingsScreen.h"
 #include "features/shared/account/ChangePasswordScreen.h"
@@ -23,12 +27,23 @@
 #include "features/shared/portal_preview/MessagingEntryOverride.h"
 #include "features/shared/portal_preview/PortalPreviewScreen.h"
 #include "features/shared/portal_preview/PreviewPages.h"
+#include "features/teacher/home/TeacherHomeScreen.h"
+#include "features/teacher/home/TeacherSettingsScreen.h"
 
 #include <QHash>
 
 namespace lumivra {
 
 namespace {
+
+// The portal preview's replacement for a home's messaging entry, when it gave one.
+std::function<void(QWidget *)> messagingEntryOverride(const RouteMatch &match)
+{
+    if (match.extra.canConvert<MessagingEntryOverride>()) {
+        return match.extra.value<MessagingEntryOverride>().open;
+    }
+    return {};
+}
 
 struct Entry {
     QString placeholderTitle;      // shown by ComingSoonScreen until the screen exists
@@ -92,8 +107,20 @@ const QHash<QString, Entry> &entries()
               return new ChangePasswordScreen(parent);
           },
           {}}},
-        {QStringLiteral("TeacherSettingsScreen"), {QStringLiteral("Settings"), {}, {}}},
-        {QStringLiteral("ParentSettingsScreen"), {QStringLiteral("Settings"), {}, {}}},
+        {QStringLiteral("TeacherSettingsScreen"),
+         {QStringLiteral("Settings"),
+          [](const RouteMatch &match, QWidget *parent) -> QWidget * {
+              (void)match;
+              return new TeacherSettingsScreen(parent);
+          },
+          {}}},
+        {QStringLiteral("ParentSettingsScreen"),
+         {QStringLiteral("Settings"),
+          [](const RouteMatch &match, QWidget *parent) -> QWidget * {
+              (void)match;
+              return new ParentSettingsScreen(parent);
+          },
+          {}}},
         {QStringLiteral("AgentSettingsScreen"),
          {QStringLiteral("Settings"),
           [](const RouteMatch &match, QWidget *parent) -> QWidget * {
@@ -163,8 +190,20 @@ const QHash<QString, Entry> &entries()
         {QStringLiteral("GameProgressScreen.class"), {QStringLiteral("Game progress"), {}, {}}},
         {QStringLiteral("AssignHomeworkScreen"), {QStringLiteral("Assign homework"), {}, {}}},
         {QStringLiteral("HomeworkSubmissionsScreen"), {QStringLiteral("Homework"), {}, {}}},
-        {QStringLiteral("AddChildrenScreen"), {QStringLiteral("Add children"), {}, {}}},
-        {QStringLiteral("DeleteChildAccountScreen"), {QStringLiteral("Delete a child's account"), {}, {}}},
+        {QStringLiteral("AddChildrenScreen"),
+         {QStringLiteral("Add children"),
+          [](const RouteMatch &match, QWidget *parent) -> QWidget * {
+              (void)match;
+              return new AddChildrenScreen(parent);
+          },
+          {}}},
+        {QStringLiteral("DeleteChildAccountScreen"),
+         {QStringLiteral("Delete a child's account"),
+          [](const RouteMatch &match, QWidget *parent) -> QWidget * {
+              (void)match;
+              return new DeleteChildAccountScreen(parent);
+          },
+          {}}},
         {QStringLiteral("ParentPlanScreen"), {QStringLiteral("Plans"), {}, {}}},
         {QStringLiteral("IndividualChildPlanScreen"), {QStringLiteral("Child plan"), {}, {}}},
         {QStringLiteral("FamilyPlanScreen"), {QStringLiteral("Family plan"), {}, {}}},
@@ -204,11 +243,19 @@ const QHash<QString, Entry> &entries()
         {QStringLiteral("HomeworkDiaryScreen"), {QStringLiteral("Homework Diary"), {}, {}}},
         {QStringLiteral("RevisionMasterScreen"), {QStringLiteral("Revision Master"), {}, {}}},
         {QStringLiteral("GameScreen"), {QStringLiteral("Vey Game"), {}, {}}},
-        {QStringLiteral("TeacherHomeScreen"), {QStringLiteral("Teacher home"), {}, {}}},
+        {QStringLiteral("TeacherHomeScreen"),
+         {QStringLiteral("Teacher home"), {},
+          [](const Profile &profile, const RouteMatch &match, QWidget *parent) -> QWidget * {
+              return new TeacherHomeScreen(profile, messagingEntryOverride(match), parent);
+          }}},
         {QStringLiteral("TeacherClassScreen"), {QStringLiteral("Class"), {}, {}}},
         {QStringLiteral("TeacherHomeworkScreen"), {QStringLiteral("Homework"), {}, {}}},
         {QStringLiteral("RewardXpScreen.class"), {QStringLiteral("Reward"), {}, {}}},
-        {QStringLiteral("ParentHomeScreen"), {QStringLiteral("Parent home"), {}, {}}},
+        {QStringLiteral("ParentHomeScreen"),
+         {QStringLiteral("Parent home"), {},
+          [](const Profile &profile, const RouteMatch &match, QWidget *parent) -> QWidget * {
+              return new ParentHomeScreen(profile, messagingEntryOverride(match), parent);
+          }}},
         {QStringLiteral("ParentHomeworkScreen"), {QStringLiteral("Homework"), {}, {}}},
         {QStringLiteral("ParentVocabScreen"), {QStringLiteral("Add Vocab"), {}, {}}},
         {QStringLiteral("RewardXpScreen.children"), {QStringLiteral("Reward XP"), {}, {}}},

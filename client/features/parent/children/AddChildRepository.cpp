@@ -1,0 +1,49 @@
+#include "features/parent/children/AddChildRepository.h"
+
+#include "core/i18n/LocaleNotifier.h"
+#include "core/i18n/Localized.h"
+#include "features/parent/children/ParentFunctionCall.h"
+#include "features/parent/children/content/AddChildrenContent.h"
+
+#include <QJsonObject>
+
+namespace lumivra {
+
+namespace {
+
+const QString kFunction = QStringLiteral("parent-add-child");
+
+QString fallbackFailure()
+{
+    return localized(addChildrenContent(), localeProvider().languageCode()).failure;
+}
+
+} // namespace
+
+QCoro::Task<void> AddChildRepository::createNew(QString email, QString name, QString password, QString parentId) const
+{
+    QJsonObject body;
+    body.insert(QStringLiteral("parent_id"), parentId);
+    body.insert(QStringLiteral("mode"), QStringLiteral("create"));
+    body.insert(QStringLiteral("child_name"), name);
+    body.insert(QStringLiteral("child_email"), email);
+    body.insert(QStringLiteral("child_password"), password);
+    co_await callParentFunction(kFunction, body, fallbackFailure());
+}
+
+QCoro::Task<void> AddChildRepository::linkExisting(QString code, QString parentId) const
+{
+    QJsonObject body;
+    body.insert(QStringLiteral("parent_id"), parentId);
+    body.insert(QStringLiteral("mode"), QStringLiteral("link"));
+    body.insert(QStringLiteral("code"), code);
+    co_await callParentFunction(kFunction, body, fallbackFailure());
+}
+
+const AddChildRepository &addChildRepositoryProvider()
+{
+    static const AddChildRepository repository;
+    return repository;
+}
+
+} // namespace lumivra

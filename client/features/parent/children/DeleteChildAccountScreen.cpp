@@ -1,0 +1,49 @@
+#include "features/parent/children/DeleteChildAccountScreen.h"
+
+#include "core/i18n/LocaleNotifier.h"
+#include "core/i18n/Localized.h"
+#include "core/widgets/kit/MessageBar.h"
+#include "features/auth/ui/AccountUi.h"
+#include "features/parent/children/ChildrenListView.h"
+#include "features/parent/children/DeleteChildDialog.h"
+#include "features/parent/children/ParentChildrenProvider.h"
+#include "features/parent/children/content/DeleteChildAccountContent.h"
+
+#include <QVBoxLayout>
+
+namespace lumivra {
+
+DeleteChildAccountScreen::DeleteChildAccountScreen(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("DeleteChildAccountScreen"));
+    const DeleteChildAccountContent &texts = localized(deleteChildAccountContent(), localeProvider().languageCode());
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(account_ui::appBar(this, texts.title));
+    QVBoxLayout *column = account_ui::centredColumn(this, layout, 560);
+    m_list = new ChildrenListView({texts.loadFailurePrefix, texts.empty, texts.codePrefix, texts.explanation},
+                                  [this](const ParentChild &child) { askToDelete(child); }, this);
+    column->addWidget(m_list);
+    column->addStretch(1);
+}
+
+DeleteChildDialog *DeleteChildAccountScreen::askToDelete(const ParentChild &child)
+{
+    if (m_dialog) {
+        return m_dialog;
+    }
+    auto *dialog = new DeleteChildDialog(child, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_dialog = dialog;
+    const QString name = child.displayName;
+    connect(dialog, &DeleteChildDialog::deleted, this, [this, name] {
+        parentChildrenProvider().invalidate();
+        const DeleteChildAccountContent &texts =
+            localized(deleteChildAccountContent(), localeProvider().languageCode());
+        widgets::MessageBar::show(this, fillPlaceholders(texts.success, {{QStringLiteral("name"), name}}));
+    });
+    dialog->open();
+    return dialog;
+}
+
+} // namespace lumivra

@@ -1,0 +1,15 @@
+#include "features/parent/children/ParentChild.h"
+
+namespace lumivra {
+
+ParentChild ParentChild::fromJson(const QJsonObject &json)
+{
+    ParentChild child;
+    child.id = json.value(QLatin1String("id")).toString();
+    child.displayName = json.value(QLatin1String("display_name")).toString();
+    child.uniqueCode = json.value(QLatin1String("unique_code")).toString();
+    child.tier = subscriptionTierFromDb(json.value(QLatin1String("tier")).toString());
+    return child;
+}
+
+} // namespace lumivra

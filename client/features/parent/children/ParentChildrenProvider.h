@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/state/AsyncHolder.h"
+#include "features/parent/children/ParentChild.h"
+
+#include <QList>
+
+namespace lumivra {
+
+using ParentChildrenHolder = AsyncHolder<QList<ParentChild>>;
+
+// The signed-in parent's linked children: empty when nobody is signed in;
+// cached until a screen invalidates it (after adding or deleting a child) or
+// the signed-in user changes.
+ParentChildrenHolder &parentChildrenProvider();
+
+} // namespace lumivra

@@ -1,0 +1,32 @@
+#include "features/parent/children/ParentFunctionCall.h"
+
+#include "core/supabase/BackendError.h"
+#include "core/supabase/FunctionError.h"
+#include "core/supabase/Supabase.h"
+
+#include <optional>
+
+namespace lumivra {
+
+QCoro::Task<void> callParentFunction(QString name, QJsonObject body, QString fallback)
+{
+    std::optional<BackendError> failure;
+    try {
+        const QJsonValue payload(body);
+        const FunctionResponse response = co_await supabase().functions().invoke(name, payload);
+        if (response.status != 200) {
+            const QString text = response.data.toObject().value(QLatin1String("error")).toString();
+            failure.emplace(text.isEmpty() ? fallback : text, response.status);
+        }
+    } catch (const FunctionError &error) {
+        const QString text = error.errorText();
+        failure.emplace(text.isEmpty() ? fallback : text, error.status());
+    } catch (const BackendError &error) {
+        failure.emplace(fallback, error.status());
+    }
+    if (failure) {
+        throw *failure;
+    }
+}
+
+} // namespace lumivra

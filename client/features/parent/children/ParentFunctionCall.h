@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+namespace lumivra {
+
+// Calls a server function that counts only status 200 as done. Any other
+// outcome fails with a BackendError carrying the answer's "error" text, or
+// `fallback` when the answer gave none (including no answer at all).
+QCoro::Task<void> callParentFunction(QString name, QJsonObject body, QString fallback);
+
+} // namespace lumivra
