@@ -53,6 +53,7 @@ QVBoxLayout *centredColumn(QWidget *screen, QVBoxLayout *screenLayout, int maxWi
     scroll->setObjectName(QStringLiteral("formScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the column always fits the width
     // Transparent, so the screen shows the backdrop behind every routed page.
     scroll->setStyleSheet(QStringLiteral("QScrollArea, #formCanvas { background: transparent; }"));
     auto *canvas = new QWidget(scroll);

@@ -32,7 +32,7 @@ ParentSettingsScreen::ParentSettingsScreen(QWidget *parent) : QWidget(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(account_ui::appBar(this, texts.title));
-    QVBoxLayout *column = account_ui::centredColumn(this, layout, 640);
+    QVBoxLayout *column = account_ui::centredColumn(this, layout, 640, account_ui::OnBackdrop::Bare);
     column->setSpacing(20);
 
     const auto push = [](const char *path) { return [path] { routerProvider().push(QString::fromLatin1(path)); }; };

@@ -3,8 +3,8 @@
 #include "core/auth/AuthProviders.h"
 #include "core/widgets/portal/ActionTile.h"
 #include "core/widgets/portal/PortalHeader.h"
-#include <QHBoxLayout>
-#include <QScrollArea>
+#include "features/auth/ui/AccountUi.h"
+
 #include <QVBoxLayout>
 
 namespace lumivra {
@@ -27,34 +27,6 @@ std::optional<QString> ownerSignedIn(const QString &profileId)
     return userId;
 }
 
-// The home's own scrolling column. Unlike the forms' column it never sits on a
-// card: the header is drawn for the backdrop, and each tile is its own card.
-QVBoxLayout *scrollingColumn(QWidget *page, QVBoxLayout *pageLayout)
-{
-    auto *scroll = new QScrollArea(page);
-    scroll->setObjectName(QStringLiteral("homeScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, #homeCanvas { background: transparent; }"));
-    auto *canvas = new QWidget(scroll);
-    canvas->setObjectName(QStringLiteral("homeCanvas"));
-    auto *row = new QHBoxLayout(canvas);
-    row->setContentsMargins(24, 16, 24, 24);
-    auto *column = new QWidget(canvas);
-    column->setMaximumWidth(kHomeMaxWidth);
-    column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    auto *columnLayout = new QVBoxLayout(column);
-    columnLayout->setContentsMargins(0, 0, 0, 0);
-    row->addStretch(1);
-    row->addWidget(column, 100);
-    row->addStretch(1);
-    scroll->setWidget(canvas);
-    scroll->viewport()->setAutoFillBackground(false);
-    pageLayout->addWidget(scroll, 1);
-    return columnLayout;
-}
-
 } // namespace
 
 PortalHomePage::PortalHomePage(const Profile &profile, const QString &roleKey,
@@ -66,7 +38,8 @@ PortalHomePage::PortalHomePage(const Profile &profile, const QString &roleKey,
     page->setObjectName(QStringLiteral("PortalHomeContent"));
     auto *pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(0, 0, 0, 0);
-    m_column = scrollingColumn(page, pageLayout);
+    // Never on a card: the header is drawn for the backdrop and each tile is its own card.
+    m_column = account_ui::centredColumn(page, pageLayout, kHomeMaxWidth, account_ui::OnBackdrop::Bare);
     m_column->setSpacing(widgets::ActionTile::kSpacing);
     m_column->addWidget(new widgets::PortalHeader(profile, std::move(onSettings), page));
     m_column->addSpacing(8);
