@@ -14,6 +14,9 @@
 #include "features/student/home/XpSection.h"
 
 #include "core/i18n/LocaleNotifier.h"
+#include "core/util/PreferenceStore.h"
+#include "core/widgets/tutorial/PortalTutorialTrigger.h"
+#include "core/widgets/tutorial/TutorialDialog.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -257,6 +260,10 @@ TEST_F(StudentHome, BadgeFloatsTwoPixelsEachWayOverFourSeconds)
     animation->setCurrentTime(4000); // one way done: it turns round and keeps going
     EXPECT_EQ(animation->direction(), QAbstractAnimation::Backward);
     EXPECT_EQ(animation->state(), QAbstractAnimation::Running);
+    home->hide(); // e.g. another tab shows
+    EXPECT_EQ(animation->state(), QAbstractAnimation::Paused);
+    home->show();
+    EXPECT_EQ(animation->state(), QAbstractAnimation::Running);
 }
 
 TEST_F(StudentHome, FeatureCardsOpenCoachingAndTheAssessments)
@@ -291,4 +298,35 @@ TEST_F(StudentHome, SpanishHomeUsesSpanishTitlesButEnglishPhonics)
     EXPECT_EQ(home->tileFor(QStringLiteral("phonics"))->title(), QStringLiteral("Phonics"));
     EXPECT_EQ(home->badge()->beliefsSection()->caption(), QStringLiteral("RAZONES"));
     EXPECT_EQ(home->assessmentsCard()->title(), QStringLiteral("Evaluaciones educativas"));
+}
+
+TEST_F(StudentHome, TheRoutedHomeShowsTheStudentTourOncePerTier)
+{
+    signIn();
+    const QString key = widgets::PortalTutorialTrigger::seenKey(QStringLiteral("student-1"), QStringLiteral("student"));
+    // The announcements have been seen, so only the tour can show.
+    preferences().setBool(QStringLiteral("theme_pack_announcement_seen"), true);
+    preferences().setBool(QStringLiteral("holiday_theme_announcement_seen"), true);
+    {
+        std::unique_ptr<QWidget> home(buildStudentHome(student(SubscriptionTier::Free)));
+        EXPECT_NE(home->findChild<StudentHomeScreen *>(), nullptr);
+        home->resize(1000, 800);
+        home->show();
+        ASSERT_TRUE(waitUntil([] { return !openDialogsOf<widgets::TutorialDialog>().isEmpty(); }));
+        EXPECT_EQ(preferences().getInt(key), std::optional<qint64>(0));
+        closeDialogs();
+    }
+    {
+        std::unique_ptr<QWidget> again(buildStudentHome(student(SubscriptionTier::Free)));
+        again->show();
+        QTest::qWait(100);
+        EXPECT_TRUE(openDialogsOf<widgets::TutorialDialog>().isEmpty()) << "seen at this tier";
+    }
+    {
+        std::unique_ptr<QWidget> bronze(buildStudentHome(student(SubscriptionTier::Bronze)));
+        bronze->show();
+        QTest::qWait(100);
+        EXPECT_TRUE(openDialogsOf<widgets::TutorialDialog>().isEmpty()) << "bronze has no steps";
+        EXPECT_EQ(preferences().getInt(key), std::optional<qint64>(1));
+    }
 }

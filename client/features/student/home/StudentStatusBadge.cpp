@@ -75,7 +75,6 @@ StudentStatusBadge::StudentStatusBadge(const Profile &profile, int beliefCount, 
                                                                                    : QAbstractAnimation::Forward);
         m_float->start();
     });
-    m_float->start();
 }
 
 void StudentStatusBadge::setBeliefCount(int count) { m_beliefs->setBeliefCount(count); }
@@ -96,6 +95,24 @@ void StudentStatusBadge::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     placePanel();
+}
+
+void StudentStatusBadge::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_float->state() == QAbstractAnimation::Paused) {
+        m_float->resume();
+    } else if (m_float->state() == QAbstractAnimation::Stopped) {
+        m_float->start();
+    }
+}
+
+void StudentStatusBadge::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (m_float->state() == QAbstractAnimation::Running) {
+        m_float->pause();
+    }
 }
 
 void StudentStatusBadge::placePanel()

@@ -34,6 +34,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // The float only runs while the badge is on screen (another tab may cover the home).
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void placePanel();
