@@ -47,14 +47,10 @@ TEST_F(StudentSettings, ThreeGroupsInOrder)
         {QString(), {QStringLiteral("Delete account"), QStringLiteral("Log out")}},
     };
     EXPECT_EQ(screen.groups(), expected);
-    const QStringList languageTexts = [&] {
-        QStringList texts;
-        for (QLabel *label : screen.row(QStringLiteral("LanguageRow"))->findChildren<QLabel *>()) {
-            texts.append(label->text());
-        }
-        return texts;
-    }();
-    EXPECT_TRUE(languageTexts.contains(QStringLiteral("English")));
+    const QLabel *trailing =
+        screen.row(QStringLiteral("LanguageRow"))->findChild<QLabel *>(QStringLiteral("SettingsRowTrailing"));
+    ASSERT_NE(trailing, nullptr);
+    EXPECT_EQ(trailing->text(), QStringLiteral("English"));
     EXPECT_EQ(titleColor(screen, "DeleteAccountRow"), QColor(0xFFDC2626));
     EXPECT_EQ(titleColor(screen, "LogOutRow"), QColor(0xFFDC2626));
     EXPECT_FALSE(titleColor(screen, "FaqsRow").isValid());
@@ -69,6 +65,8 @@ TEST_F(StudentSettings, InSesothoTheRowsSpeakSesotho)
     EXPECT_EQ(groups[0].second.first(), QStringLiteral("Puo"));
     EXPECT_EQ(groups[1].second.first(), QStringLiteral("Bapala thuto hape"));
     EXPECT_EQ(groups[2].second.last(), QStringLiteral("Tswa"));
+    EXPECT_EQ(screen.row(QStringLiteral("LanguageRow"))->findChild<QLabel *>(QStringLiteral("SettingsRowTrailing"))->text(),
+              QStringLiteral("Sesotho"));
 }
 
 TEST_F(StudentSettings, RowsGoWhereTheySay)

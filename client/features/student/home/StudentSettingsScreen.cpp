@@ -16,6 +16,7 @@
 #include "features/student/home/StudentTutorialSteps.h"
 #include "features/student/home/content/StudentSettingsScreenContent.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -26,11 +27,22 @@ namespace {
 const QColor kDanger(0xFFDC2626);
 
 widgets::SettingsRow *settingsRow(const char *name, const QString &title, const char *icon,
-                                  std::function<void()> onTap, const QString &subtitle = {},
-                                  std::optional<QColor> color = std::nullopt)
+                                  std::function<void()> onTap, std::optional<QColor> color = std::nullopt)
 {
-    auto *row = new widgets::SettingsRow(title, QString::fromLatin1(icon), subtitle, color, std::move(onTap));
+    auto *row = new widgets::SettingsRow(title, QString::fromLatin1(icon), {}, color, std::move(onTap));
     row->setObjectName(QString::fromLatin1(name));
+    return row;
+}
+
+// A grey value at the row's right end, before its chevron.
+widgets::SettingsRow *withTrailing(widgets::SettingsRow *row, const QString &text)
+{
+    auto *label = new QLabel(text, row);
+    label->setObjectName(QStringLiteral("SettingsRowTrailing"));
+    label->setStyleSheet(QStringLiteral("color: #64748B;"));
+    if (auto *box = qobject_cast<QBoxLayout *>(row->layout())) {
+        box->insertWidget(box->count() - 1, label);
+    }
     return row;
 }
 
@@ -55,8 +67,8 @@ StudentSettingsScreen::StudentSettingsScreen(QWidget *parent) : QWidget(parent)
 
     column->addWidget(new widgets::SettingsGroup(
         texts.accountGroup,
-        {settingsRow("LanguageRow", texts.language, "language", [this] { showLanguagePicker(this); },
-                     localeDisplayName(language)),
+        {withTrailing(settingsRow("LanguageRow", texts.language, "language", [this] { showLanguagePicker(this); }),
+                      localeDisplayName(language)),
          settingsRow("ThemeRow", QString::fromUtf8(themePackContentFor(language).settingsTitle), "palette",
                      [this] { widgets::showThemePicker(this); }),
          settingsRow("UpgradePlanRow", texts.upgradePlan, "workspace_premium", pushing("/upgrade-plan")),
@@ -71,9 +83,8 @@ StudentSettingsScreen::StudentSettingsScreen(QWidget *parent) : QWidget(parent)
         this));
     column->addWidget(new widgets::SettingsGroup(
         QString(),
-        {settingsRow("DeleteAccountRow", texts.deleteAccount, "delete_forever", pushing("/delete-account"), {},
-                     kDanger),
-         settingsRow("LogOutRow", texts.logOut, "logout", [this] { logOut(this); }, {}, kDanger)},
+        {settingsRow("DeleteAccountRow", texts.deleteAccount, "delete_forever", pushing("/delete-account"), kDanger),
+         settingsRow("LogOutRow", texts.logOut, "logout", [this] { logOut(this); }, kDanger)},
         this));
     column->addStretch(1);
 }
