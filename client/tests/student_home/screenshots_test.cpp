@@ -6,6 +6,8 @@
 #include "core/util/PreferenceStore.h"
 #include "core/widgets/tutorial/PortalTutorialTrigger.h"
 #include "features/student/home/StudentHomeScreen.h"
+#include "core/widgets/tutorial/TutorialDialog.h"
+#include "features/student/home/StudentTutorialSteps.h"
 #include "features/student/home/XpInfoDialog.h"
 
 #include "core/theme/HolidayPackNotifier.h"
@@ -96,6 +98,17 @@ TEST_F(StudentHomeScreenshots, DISABLED_Screenshots)
     routerProvider().push(QStringLiteral("/student/settings"));
     QTest::qWait(400);
     root.grab().save(path(QStringLiteral("settings")));
+
+    for (SubscriptionTier tourTier : {SubscriptionTier::Free, SubscriptionTier::Gold, SubscriptionTier::Platinum}) {
+        const auto steps = studentTutorialSteps(tourTier, QStringLiteral("en"));
+        widgets::TutorialDialog tour(QStringLiteral("en"), steps);
+        tour.show();
+        for (int page = 0; page < int(steps.size()); ++page) {
+            tour.goToPage(page);
+            QTest::qWait(300);
+            tour.grab().save(path(QStringLiteral("tour-%1-%2").arg(storedName(tourTier)).arg(page)));
+        }
+    }
 
     XpInfoDialog dialog(QStringLiteral("en"));
     dialog.show();
