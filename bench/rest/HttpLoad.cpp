@@ -7,7 +7,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstring>
 #include <stdexcept>
 
@@ -68,38 +70,72 @@ std::size_t completeResponse(const std::string &data, int &status)
 } // namespace
 
 LoadResult runHttpLoad(int port, int connections, double warmupSeconds, double seconds,
-                       const std::function<std::string(int, std::uint64_t)> &request, int expectedStatus)
+                       const std::function<std::string(int, std::uint64_t)> &request, int expectedStatus,
+                       double ratePerSecond)
 {
+    const auto after = [](double secondsFromNow) {
+        return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(secondsFromNow));
+    };
     std::vector<Connection> pool(static_cast<std::size_t>(connections));
     std::vector<pollfd> polls(pool.size());
     std::uint64_t sequence = 0;
     for (std::size_t i = 0; i < pool.size(); ++i) {
         pool[i].fd = openConnection(port);
     }
+    const bool openLoop = ratePerSecond > 0;
     const auto begin = Clock::now();
-    const auto measureFrom = begin + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(warmupSeconds));
-    const auto end = measureFrom + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    auto startRequest = [&](int index) {
-        Connection &c = pool[static_cast<std::size_t>(index)];
+    const auto measureFrom = begin + after(warmupSeconds);
+    const auto end = measureFrom + after(seconds);
+    // Open loop: connection i sends the requests due at begin + (i + k * n) / rate.
+    std::vector<Clock::time_point> due(pool.size(), begin);
+    std::vector<std::uint64_t> sent(pool.size(), 0);
+    const auto nextDue = [&](std::size_t i) {
+        return begin + after(double(i + sent[i] * pool.size()) / ratePerSecond);
+    };
+    std::vector<bool> busy(pool.size(), false);
+    auto startRequest = [&](std::size_t index, Clock::time_point started) {
+        Connection &c = pool[index];
         c.sequence = sequence++;
-        c.out = request(index, c.sequence);
+        c.out = request(static_cast<int>(index), c.sequence);
         c.sent = 0;
         c.in.clear();
-        c.started = Clock::now();
+        c.started = started;
+        busy[index] = true;
     };
-    for (int i = 0; i < connections; ++i) {
-        startRequest(i);
+    for (std::size_t i = 0; i < pool.size(); ++i) {
+        if (openLoop) {
+            due[i] = nextDue(i);
+        } else {
+            startRequest(i, Clock::now());
+        }
     }
     LoadResult result;
     char buffer[65536];
     int active = connections;
     while (active > 0) {
+        auto now = Clock::now();
+        auto wakeAt = now + std::chrono::seconds(1);
         for (std::size_t i = 0; i < pool.size(); ++i) {
-            polls[i].fd = pool[i].fd;
+            if (openLoop && pool[i].fd >= 0 && !busy[i]) {
+                if (due[i] >= end) {
+                    ::close(pool[i].fd); // nothing more due on this connection
+                    pool[i].fd = -1;
+                    --active;
+                } else if (due[i] <= now) {
+                    ++sent[i];
+                    startRequest(i, due[i]);
+                    due[i] = nextDue(i);
+                } else {
+                    wakeAt = std::min(wakeAt, due[i]);
+                }
+            }
+            polls[i].fd = busy[i] ? pool[i].fd : -1;
             polls[i].events = pool[i].sent < pool[i].out.size() ? POLLOUT : POLLIN;
             polls[i].revents = 0;
         }
-        if (::poll(polls.data(), polls.size(), 1000) < 0) {
+        const auto wait = std::chrono::duration_cast<std::chrono::nanoseconds>(std::max(wakeAt - now, Clock::duration(0)));
+        const timespec timeout{static_cast<time_t>(wait.count() / 1000000000), static_cast<long>(wait.count() % 1000000000)};
+        if (::ppoll(polls.data(), polls.size(), &timeout, nullptr) <= 0) {
             continue;
         }
         for (std::size_t i = 0; i < pool.size(); ++i) {
@@ -122,6 +158,7 @@ LoadResult runHttpLoad(int port, int connections, double warmupSeconds, double s
                 }
                 ::close(c.fd);
                 c.fd = -1;
+                busy[i] = false;
                 --active;
                 continue;
             }
@@ -130,9 +167,10 @@ LoadResult runHttpLoad(int port, int connections, double warmupSeconds, double s
             if (completeResponse(c.in, status) == 0) {
                 continue;
             }
-            const auto now = Clock::now();
+            now = Clock::now();
+            busy[i] = false;
             ++result.allRequests;
-            if (c.started >= measureFrom && now <= end) {
+            if (c.started >= measureFrom && c.started < end) {
                 ++result.requests;
                 result.latenciesMs.push_back(std::chrono::duration<double, std::milli>(now - c.started).count());
                 if (status != expectedStatus) {
@@ -142,15 +180,17 @@ LoadResult runHttpLoad(int port, int connections, double warmupSeconds, double s
                     }
                 }
             }
+            if (openLoop) {
+                continue; // the next one goes out when it is due
+            }
             if (now >= end) {
                 ::close(c.fd);
                 c.fd = -1;
                 --active;
             } else {
-                startRequest(static_cast<int>(i));
+                startRequest(i, now);
             }
         }
-        // Connections already closed keep fd -1; poll() ignores negative descriptors.
     }
     result.seconds = seconds;
     return result;

@@ -9,7 +9,8 @@
 
 namespace lumivra::bench {
 
-PgBenchResult runPgBench(const QString &url, const QString &script, int clients, int threads, int seconds)
+PgBenchResult runPgBench(const QString &url, const QString &script, int clients, int threads, int seconds,
+                         double ratePerSecond)
 {
     PgBenchResult result;
     QTemporaryDir dir;
@@ -22,11 +23,16 @@ PgBenchResult runPgBench(const QString &url, const QString &script, int clients,
     file.close();
     QProcess process;
     process.setWorkingDirectory(dir.path());
-    process.start(QStringLiteral("pgbench"),
-                  {QStringLiteral("-n"), QStringLiteral("-M"), QStringLiteral("extended"), QStringLiteral("-c"),
-                   QString::number(clients), QStringLiteral("-j"), QString::number(threads), QStringLiteral("-T"),
-                   QString::number(seconds), QStringLiteral("-l"), QStringLiteral("--log-prefix=")
-                   + dir.filePath(QStringLiteral("log")), QStringLiteral("-f"), file.fileName(), url});
+    QStringList arguments{QStringLiteral("-n"), QStringLiteral("-M"), QStringLiteral("prepared"), QStringLiteral("-c"),
+                          QString::number(clients), QStringLiteral("-j"), QString::number(threads), QStringLiteral("-T"),
+                          QString::number(seconds), QStringLiteral("-l"),
+                          QStringLiteral("--log-prefix=") + dir.filePath(QStringLiteral("log")), QStringLiteral("-f"),
+                          file.fileName()};
+    if (ratePerSecond > 0) {
+        arguments << QStringLiteral("-R") << QString::number(ratePerSecond, 'f', 0);
+    }
+    arguments << url;
+    process.start(QStringLiteral("pgbench"), arguments);
     if (!process.waitForFinished(seconds * 1000 + 120000) || process.exitCode() != 0) {
         result.error = QString::fromUtf8(process.readAllStandardError()).trimmed();
         return result;
@@ -45,7 +51,9 @@ PgBenchResult runPgBench(const QString &url, const QString &script, int clients,
         while (in.readLineInto(&line)) {
             const QStringList fields = line.split(u' ');
             if (fields.size() >= 3) {
-                result.latenciesMs.push_back(fields.at(2).toDouble() / 1000.0);
+                // With a rate the seventh field is how late the transaction started.
+                const double lagUs = ratePerSecond > 0 && fields.size() >= 7 ? fields.at(6).toDouble() : 0.0;
+                result.latenciesMs.push_back((fields.at(2).toDouble() + lagUs) / 1000.0);
             }
         }
     }

@@ -2,9 +2,13 @@
 // each at N concurrent connections against a server running in this process,
 // side by side with pgbench running the same SQL statements directly.
 //
-//   rest_bench [--seconds 10] [--clients 50] [--pool 16] [--url postgresql://...]
+//   rest_bench [--seconds 10] [--clients 50] [--pool 16] [--rate-share 0.5] [--url postgresql://...]
 //
-// Without --url a throwaway PostgreSQL cluster is started with scripts/pg.
+// Each request kind runs twice: closed loop (every connection sends again as
+// soon as it is answered: the most the service can do, where latency only
+// says how long the queue is) and open loop at --rate-share of that most
+// (requests due on a fixed schedule: the latency users see at that load). Without --url a throwaway PostgreSQL
+// cluster is started with scripts/pg.
 
 #include "HttpLoad.h"
 #include "PgBench.h"
@@ -20,6 +24,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -28,6 +33,7 @@
 #include <libpq-fe.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -77,8 +83,42 @@ struct Figures {
     double perSecond;
     double p50;
     double p99;
-    double serverCpuUs = 0; // CPU time of the server's thread per request
+    double serverCpuUs = 0;   // CPU time of the server's thread per request
+    double postgresCpuUs = 0; // CPU time of all PostgreSQL processes per request
 };
+
+// CPU seconds used so far by a PostgreSQL cluster: the postmaster, its live
+// children, and the children it has already reaped. 0 when unknown.
+double clusterCpuSeconds(const QString &dataDir)
+{
+    QFile pidFile(dataDir + QStringLiteral("/postmaster.pid"));
+    if (dataDir.isEmpty() || !pidFile.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    const QByteArray postmaster = pidFile.readLine().trimmed();
+    const double tick = double(::sysconf(_SC_CLK_TCK));
+    // Fields after the parenthesised command name, numbered from 3 (state).
+    const auto fields = [](const QString &pid) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly)) {
+            return QList<QByteArray>();
+        }
+        const QByteArray line = stat.readAll();
+        return line.mid(line.lastIndexOf(')') + 2).split(' ');
+    };
+    double ticks = 0;
+    const QList<QByteArray> own = fields(QString::fromLatin1(postmaster));
+    if (own.size() > 14) {
+        ticks += own[11].toDouble() + own[12].toDouble() + own[13].toDouble() + own[14].toDouble();
+    }
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QList<QByteArray> child = pid.at(0).isDigit() ? fields(pid) : QList<QByteArray>();
+        if (child.size() > 12 && child[1] == postmaster) {
+            ticks += child[11].toDouble() + child[12].toDouble();
+        }
+    }
+    return ticks / tick;
+}
 
 double threadCpuSeconds()
 {
@@ -90,22 +130,31 @@ double threadCpuSeconds()
 
 void printRow(const char *name, const Figures &figures)
 {
-    std::printf("  %-36s %10.0f %9.2f %9.2f\n", name, figures.perSecond, figures.p50, figures.p99);
+    std::printf("  %-36s %10.0f %9.2f %9.2f %9.0f\n", name, figures.perSecond, figures.p50, figures.p99,
+                figures.postgresCpuUs);
 }
 
 void compare(const char *title, const Figures &rest, const Figures &pipelined, const Figures &plain)
 {
     const double ratio = pipelined.perSecond > 0 ? rest.perSecond / pipelined.perSecond : 0;
     const double plainRatio = plain.perSecond > 0 ? rest.perSecond / plain.perSecond : 0;
-    std::printf("%s\n  %-36s %10s %9s %9s\n", title, "", "req/s", "p50 ms", "p99 ms");
+    std::printf("%s\n  %-36s %10s %9s %9s %9s\n", title, "", "req/s", "p50 ms", "p99 ms", "pg us/req");
     printRow("REST over HTTP (1 round trip)", rest);
     printRow("pgbench, same SQL, pipelined", pipelined);
     printRow("pgbench, same SQL, 4 round trips", plain);
-    std::printf("  server thread CPU per request: %.0f us (one core would serve about %.0f req/s)\n",
-                rest.serverCpuUs, rest.serverCpuUs > 0 ? 1e6 / rest.serverCpuUs : 0.0);
-    std::printf("  ratio REST/pgbench: %.2f pipelined, %.2f unpipelined (goal >= 0.50);"
-                " REST p99 %.2f ms (goal <= 10 ms): %s\n\n",
-                ratio, plainRatio, rest.p99, ratio >= 0.5 && rest.p99 <= 10.0 ? "MET" : "NOT MET");
+    std::printf("  CPU per request: server thread %.0f us, PostgreSQL %.0f us\n", rest.serverCpuUs,
+                rest.postgresCpuUs);
+    std::printf("  ratio REST/pgbench: %.2f pipelined, %.2f unpipelined (goal >= 0.50): %s\n", ratio, plainRatio,
+                ratio >= 0.5 ? "MET" : "NOT MET");
+}
+
+void compareAtRate(double rate, const Figures &rest, const Figures &direct)
+{
+    std::printf("  open loop at %.0f req/s (due on a schedule, latency from when due):\n", rate);
+    printRow("REST over HTTP", rest);
+    printRow("pgbench, same SQL, pipelined", direct);
+    std::printf("  REST p99 %.2f ms at %.0f req/s (goal <= 10 ms): %s\n\n", rest.p99, rest.perSecond,
+                rest.p99 <= 10.0 ? "MET" : "NOT MET");
 }
 
 // The transaction the server runs for one request, as a pgbench script.
@@ -138,10 +187,14 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("seconds"), QStringLiteral("Measured seconds per run."), QStringLiteral("n"), QStringLiteral("10")});
     parser.addOption({QStringLiteral("clients"), QStringLiteral("Concurrent connections."), QStringLiteral("n"), QStringLiteral("50")});
     parser.addOption({QStringLiteral("pool"), QStringLiteral("Server database pool size."), QStringLiteral("n"), QStringLiteral("16")});
+    parser.addOption({QStringLiteral("rate-share"),
+                      QStringLiteral("Open-loop rate as a share of the closed-loop REST rate."), QStringLiteral("x"),
+                      QStringLiteral("0.5")});
     parser.addOption({QStringLiteral("url"), QStringLiteral("Superuser URL of a running cluster."), QStringLiteral("url")});
     parser.process(app);
     const int seconds = parser.value(QStringLiteral("seconds")).toInt();
     const int clients = parser.value(QStringLiteral("clients")).toInt();
+    const double rateShare = parser.value(QStringLiteral("rate-share")).toDouble();
 
     QTemporaryDir clusterDir(QStringLiteral("/tmp/lumivra-rest-bench-XXXXXX"));
     const QString pgScript = QStringLiteral(LUMIVRA_SOURCE_DIR "/scripts/pg");
@@ -216,11 +269,13 @@ analyze public.bench_items;
                                    .sql;
         insertSql.replace("$1", R"('[{"body":"benchmark row"}]')");
 
-        const auto load = [&](std::function<std::string(int, std::uint64_t)> request, int expected) {
+        const QString dataDir = ownCluster ? clusterDir.filePath(QStringLiteral("pg/data")) : QString();
+        const auto load = [&](std::function<std::string(int, std::uint64_t)> request, int expected, double rate) {
             bench::LoadResult result;
+            const double postgresBefore = clusterCpuSeconds(dataDir);
             std::thread worker([&] {
                 try {
-                    result = bench::runHttpLoad(port, clients, 2.0, seconds, request, expected);
+                    result = bench::runHttpLoad(port, clients, 2.0, seconds, request, expected, rate);
                 } catch (const std::exception &error) {
                     result.firstFailure = error.what();
                     result.failures = 1;
@@ -232,47 +287,62 @@ analyze public.bench_items;
             app.exec();
             const double cpuUsed = threadCpuSeconds() - cpuBefore;
             worker.join();
+            const double postgresUsed = clusterCpuSeconds(dataDir) - postgresBefore;
             if (result.failures > 0) {
                 std::fprintf(stderr, "rest_bench: %llu failed requests, first: %s\n",
                              static_cast<unsigned long long>(result.failures), result.firstFailure.c_str());
                 exitCode = 1;
             }
+            const double perRequest = result.allRequests > 0 ? 1e6 / double(result.allRequests) : 0.0;
             return Figures{static_cast<double>(result.requests) / result.seconds,
                            percentile(result.latenciesMs, 0.5), percentile(result.latenciesMs, 0.99),
-                           result.allRequests > 0 ? cpuUsed * 1e6 / double(result.allRequests) : 0.0};
+                           cpuUsed * perRequest, postgresUsed * perRequest};
         };
-        const auto direct = [&](bool readOnly, const QByteArray &statement, bool pipelined) {
+        const auto direct = [&](bool readOnly, const QByteArray &statement, bool pipelined, double rate) {
+            const double postgresBefore = clusterCpuSeconds(dataDir);
             const bench::PgBenchResult result = bench::runPgBench(
-                QString::fromUtf8(url), pgbenchScript(readOnly, statement, pipelined), clients, 2, seconds);
+                QString::fromUtf8(url), pgbenchScript(readOnly, statement, pipelined), clients, 2, seconds, rate);
             if (!result.error.isEmpty()) {
                 std::fprintf(stderr, "rest_bench: pgbench failed: %s\n", qPrintable(result.error));
                 exitCode = 1;
             }
+            const double postgresUsed = clusterCpuSeconds(dataDir) - postgresBefore;
+            const auto transactions = double(result.latenciesMs.size());
             return Figures{result.transactionsPerSecond, percentile(result.latenciesMs, 0.5),
-                           percentile(result.latenciesMs, 0.99)};
+                           percentile(result.latenciesMs, 0.99), 0,
+                           transactions > 0 ? postgresUsed * 1e6 / transactions : 0.0};
         };
 
         std::printf("rest_bench: %d connections, %d s per run, server pool %d, %d rows of %d users\n\n", clients,
                     seconds, config.dbPoolSize, kRows, kUsers);
-        const Figures readRest = load(
+        const auto measure = [&](const char *title, const std::function<std::string(int, std::uint64_t)> &request,
+                                 int expected, bool readOnly, const QByteArray &statement) {
+            const Figures rest = load(request, expected, 0);
+            const Figures pipelined = direct(readOnly, statement, true, 0);
+            compare(title, rest, pipelined, direct(readOnly, statement, false, 0));
+            const double rate = rateShare * rest.perSecond;
+            if (rate > 0) {
+                compareAtRate(rate, load(request, expected, rate), direct(readOnly, statement, true, rate));
+            }
+        };
+        measure(
+            "GET one row under RLS",
             [&](int, std::uint64_t sequence) {
                 const int id = static_cast<int>(sequence * 7919 % kRows) + 1;
                 return "GET /rest/v1/bench_items?id=eq." + std::to_string(id) + " HTTP/1.1\r\nHost: bench\r\n"
                        "Authorization: Bearer " + tokens[static_cast<std::size_t>(id % kUsers)] + "\r\n\r\n";
             },
-            200);
-        compare("GET one row under RLS", readRest, direct(true, readSql, true), direct(true, readSql, false));
+            200, true, readSql);
 
         const std::string insertBody = R"({"body":"benchmark row"})";
-        const Figures insertRest = load(
+        measure(
+            "POST one row (insert, return=minimal)",
             [&](int connection, std::uint64_t) {
                 return "POST /rest/v1/bench_items HTTP/1.1\r\nHost: bench\r\nContent-Type: application/json\r\n"
                        "Authorization: Bearer " + tokens[static_cast<std::size_t>(connection % kUsers)] + "\r\n"
                        "Content-Length: " + std::to_string(insertBody.size()) + "\r\n\r\n" + insertBody;
             },
-            201);
-        compare("POST one row (insert, return=minimal)", insertRest, direct(false, insertSql, true),
-                direct(false, insertSql, false));
+            201, false, insertSql);
     }
     runSql(adminUrl, "drop database if exists lumivra_rest_bench with (force)");
     if (ownCluster) {

@@ -40,6 +40,23 @@ QCoro::Task<void> waitForSocket(int fd, QSocketNotifier::Type type)
     co_await ready.wait();
 }
 
+// Text-format parameter arrays in the shape libpq takes them.
+struct ParamArrays {
+    explicit ParamArrays(const PgParams &params)
+    {
+        values.reserve(params.size());
+        lengths.reserve(params.size());
+        for (const auto &param : params) {
+            values.push_back(param ? param->constData() : nullptr);
+            lengths.push_back(param ? int(param->size()) : 0);
+        }
+    }
+    [[nodiscard]] int count() const { return int(values.size()); }
+
+    std::vector<const char *> values;
+    std::vector<int> lengths;
+};
+
 } // namespace
 
 QCoro::Task<std::unique_ptr<PgConnection>> PgConnection::open(QByteArray conninfo)
@@ -158,16 +175,17 @@ QCoro::Task<PgResult> PgConnection::collectResults()
 
 bool PgConnection::sendParams(const QByteArray &sql, const PgParams &params)
 {
-    std::vector<const char *> values;
-    std::vector<int> lengths;
-    values.reserve(params.size());
-    lengths.reserve(params.size());
-    for (const auto &param : params) {
-        values.push_back(param ? param->constData() : nullptr);
-        lengths.push_back(param ? int(param->size()) : 0);
-    }
-    return PQsendQueryParams(m_conn, sql.constData(), int(params.size()), nullptr, values.data(), lengths.data(),
-                             nullptr, 0)
+    const ParamArrays arrays(params);
+    return PQsendQueryParams(m_conn, sql.constData(), arrays.count(), nullptr, arrays.values.data(),
+                             arrays.lengths.data(), nullptr, 0)
+        != 0;
+}
+
+bool PgConnection::sendPrepared(const QByteArray &name, const PgParams &params)
+{
+    const ParamArrays arrays(params);
+    return PQsendQueryPrepared(m_conn, name.constData(), arrays.count(), arrays.values.data(), arrays.lengths.data(),
+                               nullptr, 0)
         != 0;
 }
 
@@ -202,38 +220,47 @@ QCoro::Task<std::vector<PgResult>> PgConnection::execPipeline(std::vector<PgQuer
     if (isBroken() || PQenterPipelineMode(m_conn) == 0) {
         throw connectionError(m_conn);
     }
-    for (const PgQuery &query : queries) {
-        if (!sendParams(query.sql, query.params)) {
-            m_broken = true; // the pipeline is in an unknown state
-            throw connectionError(m_conn);
+    // For each query, the name of the statement this pipeline prepares for
+    // it (its Prepare result comes first), else empty.
+    std::vector<QByteArray> preparing(queries.size());
+    QHash<QByteArray, QByteArray> preparedHere;
+    const bool deallocate = m_deallocatePending;
+    m_deallocatePending = false;
+    bool sent = !deallocate || sendParams(QByteArrayLiteral("deallocate all"), {});
+    for (std::size_t i = 0; sent && i < queries.size(); ++i) {
+        const PgQuery &query = queries[i];
+        QByteArray name;
+        if (query.reusable) {
+            name = m_prepared.value(query.sql, preparedHere.value(query.sql));
+            if (name.isEmpty() && m_prepared.size() + preparedHere.size() < kMaxPrepared) {
+                name = "lumivra_" + QByteArray::number(++m_nextStatement);
+                sent = PQsendPrepare(m_conn, name.constData(), query.sql.constData(), int(query.params.size()),
+                                     nullptr)
+                    != 0;
+                preparing[i] = name;
+                preparedHere.insert(query.sql, name);
+            }
         }
+        sent = sent && (name.isEmpty() ? sendParams(query.sql, query.params) : sendPrepared(name, query.params));
     }
-    if (PQpipelineSync(m_conn) == 0) {
-        m_broken = true;
+    if (!sent || PQpipelineSync(m_conn) == 0) {
+        m_broken = true; // the pipeline is in an unknown state
         throw connectionError(m_conn);
     }
     co_await flushOutput();
     std::vector<PgResult> results(queries.size());
     std::optional<DbError> failure;
+    if (deallocate) {
+        co_await takeResults(nullptr, failure);
+    }
     for (std::size_t i = 0; i < queries.size(); ++i) {
-        for (;;) {
-            co_await waitUntilReadable();
-            PGresult *result = PQgetResult(m_conn);
-            if (result == nullptr) {
-                break; // end of this statement's results
-            }
-            const ExecStatusType status = PQresultStatus(result);
-            if (status == PGRES_FATAL_ERROR || status == PGRES_BAD_RESPONSE) {
-                if (!failure) {
-                    failure = errorFromResult(result);
-                }
-                PQclear(result);
-            } else if (status == PGRES_PIPELINE_ABORTED) {
-                PQclear(result);
-            } else {
-                results[i] = PgResult(result);
+        if (!preparing[i].isEmpty()) {
+            const int status = co_await takeResults(nullptr, failure);
+            if (status == PGRES_COMMAND_OK) {
+                m_prepared.insert(queries[i].sql, preparing[i]);
             }
         }
+        co_await takeResults(&results[i], failure);
     }
     co_await waitUntilReadable();
     PGresult *sync = PQgetResult(m_conn);
@@ -244,9 +271,50 @@ QCoro::Task<std::vector<PgResult>> PgConnection::execPipeline(std::vector<PgQuer
         throw connectionError(m_conn);
     }
     if (failure) {
+        if (failure->sqlState == QLatin1String("26000")) {
+            // A kept statement is gone on the server: start afresh.
+            m_prepared.clear();
+            m_deallocatePending = true;
+        }
         throw *failure;
     }
     co_return results;
+}
+
+QCoro::Task<int> PgConnection::takeResults(PgResult *keep, std::optional<DbError> &failure)
+{
+    ExecStatusType last = PGRES_PIPELINE_ABORTED;
+    for (;;) {
+        co_await waitUntilReadable();
+        PGresult *result = PQgetResult(m_conn);
+        if (result == nullptr) {
+            break; // end of this statement's results
+        }
+        last = PQresultStatus(result);
+        if (last == PGRES_FATAL_ERROR || last == PGRES_BAD_RESPONSE) {
+            if (!failure) {
+                failure = errorFromResult(result);
+            }
+            PQclear(result);
+        } else if (last == PGRES_PIPELINE_ABORTED || keep == nullptr) {
+            PQclear(result);
+        } else {
+            *keep = PgResult(result);
+        }
+    }
+    co_return int(last);
+}
+
+void PgConnection::keepPreparedFrom(quint64 generation)
+{
+    if (generation == m_preparedGeneration) {
+        return;
+    }
+    m_preparedGeneration = generation;
+    if (!m_prepared.isEmpty()) {
+        m_prepared.clear();
+        m_deallocatePending = true;
+    }
 }
 
 QCoro::Task<void> PgConnection::execScript(QByteArray sql)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "db/DbError.h"
 #include "db/PgResult.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QSocketNotifier>
@@ -46,10 +48,14 @@ PgParams params(const Args &...args)
     return list;
 }
 
-// One statement of a pipeline.
+// One statement of a pipeline. A `reusable` statement is parsed once per
+// connection and kept as a named prepared statement: the server's hot paths
+// send the same few SQL texts over and over, and parsing and planning them
+// again each time cost more than running them.
 struct PgQuery {
     QByteArray sql;
     PgParams params;
+    bool reusable = false;
 };
 
 // One asynchronous libpq connection driven by the Qt event loop. Statements
@@ -76,6 +82,14 @@ public:
     [[nodiscard]] bool isBroken() const;
     [[nodiscard]] bool isIdle() const; // no open transaction
 
+    // Prepared statements kept for reusable queries (at most kMaxPrepared).
+    static constexpr int kMaxPrepared = 256;
+    [[nodiscard]] int preparedCount() const { return int(m_prepared.size()); }
+    // Forgets the kept statements unless they belong to `generation` already;
+    // they are deallocated on the server with the next pipeline. The pool
+    // moves to a new generation when the schema changes.
+    void keepPreparedFrom(quint64 generation);
+
 Q_SIGNALS:
     // LISTEN/NOTIFY deliveries on this connection.
     void notification(const QString &channel, const QString &payload);
@@ -87,12 +101,21 @@ private:
     QCoro::Task<void> flushOutput();
     QCoro::Task<PgResult> collectResults();
     QCoro::Task<void> waitUntilReadable();
+    // Reads one statement's results in a pipeline, keeping the last one in
+    // `keep` (when given) and the first error in `failure`; returns the last
+    // ExecStatusType seen.
+    QCoro::Task<int> takeResults(PgResult *keep, std::optional<DbError> &failure);
     bool sendParams(const QByteArray &sql, const PgParams &params);
+    bool sendPrepared(const QByteArray &name, const PgParams &params);
 
     pg_conn *m_conn = nullptr;
     std::unique_ptr<QSocketNotifier> m_readNotifier;
     bool m_broken = false;
     CoroWaitQueue m_inputWaiters;
+    QHash<QByteArray, QByteArray> m_prepared; // SQL text -> statement name
+    quint64 m_preparedGeneration = 0;
+    quint64 m_nextStatement = 0;
+    bool m_deallocatePending = false;
 };
 
 } // namespace lumivra::db

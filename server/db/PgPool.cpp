@@ -41,12 +41,14 @@ QCoro::Task<PgLease> PgPool::acquire()
         if (!m_idle.empty()) {
             auto connection = std::move(m_idle.front());
             m_idle.pop_front();
+            connection->keepPreparedFrom(m_statementGeneration);
             co_return PgLease(this, std::move(connection));
         }
         if (m_open < m_max) {
             ++m_open;
             try {
                 auto connection = co_await PgConnection::open(m_conninfo);
+                connection->keepPreparedFrom(m_statementGeneration);
                 co_return PgLease(this, std::move(connection));
             } catch (...) {
                 --m_open;

@@ -48,6 +48,9 @@ public:
 
     [[nodiscard]] const QByteArray &conninfo() const { return m_conninfo; }
     [[nodiscard]] int maxConnections() const { return m_max; }
+    // After a schema change: connections drop their prepared statements
+    // before their next use, so nothing planned against the old catalog stays.
+    void forgetPreparedStatements() { ++m_statementGeneration; }
 
 private:
     friend class PgLease;
@@ -56,6 +59,7 @@ private:
     QByteArray m_conninfo;
     int m_max;
     int m_open = 0;
+    quint64 m_statementGeneration = 0;
     std::deque<std::unique_ptr<PgConnection>> m_idle;
     CoroWaitQueue m_returned;
 };

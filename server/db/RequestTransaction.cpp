@@ -34,11 +34,13 @@ QCoro::Task<RequestTransaction> RequestTransaction::begin(PgPool &pool, RequestS
 std::vector<PgQuery> RequestTransaction::opening(const RequestSettings &settings)
 {
     std::vector<PgQuery> queries;
-    queries.push_back(PgQuery{settings.readOnly ? QByteArrayLiteral("begin read only") : QByteArrayLiteral("begin"), {}});
+    queries.push_back(
+        PgQuery{settings.readOnly ? QByteArrayLiteral("begin read only") : QByteArrayLiteral("begin"), {}, true});
     queries.push_back(PgQuery{
         QByteArrayLiteral("select set_config('role', $1, true), set_config('request.jwt.claims', $2, true),"
                           " set_config('statement_timeout', $3, true)"),
-        params(settings.role, settings.claimsJson, QByteArray::number(std::max(1, settings.statementTimeoutMs)))});
+        params(settings.role, settings.claimsJson, QByteArray::number(std::max(1, settings.statementTimeoutMs))),
+        true});
     return queries;
 }
 
@@ -51,9 +53,9 @@ QCoro::Task<RequestTransaction::Outcome> RequestTransaction::run(PgPool &pool, R
     Outcome outcome;
     outcome.transaction.m_lease = co_await pool.acquire();
     std::vector<PgQuery> queries = opening(settings);
-    queries.push_back(PgQuery{std::move(sql), std::move(statementParams)});
+    queries.push_back(PgQuery{std::move(sql), std::move(statementParams), true});
     if (commit) {
-        queries.push_back(PgQuery{QByteArrayLiteral("commit"), {}});
+        queries.push_back(PgQuery{QByteArrayLiteral("commit"), {}, true});
     }
     std::optional<DbError> failure;
     try {

@@ -191,6 +191,7 @@ QCoro::Task<std::shared_ptr<const Schema>> SchemaCache::refreshed()
 
 void SchemaCache::invalidate()
 {
+    m_pool.forgetPreparedStatements();
     m_age.invalidate();
     m_dirty = true;
 }

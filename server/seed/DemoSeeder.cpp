@@ -23,6 +23,8 @@ constexpr Person kPeople[] = {
     {"student3", "student", "Sid Student"}, {"parent", "parent", "Pat Parent"},
     {"school", "school", "Sunrise Primary"}, {"agent", "agent", "Gil Agent"},
     {"agent2", "agent", "Ana Agent"},
+    // Given a temporary password: must choose a new one at first sign-in.
+    {"newstudent", "student", "Nia Newstudent"},
 };
 
 QString generatedPassword()
@@ -39,6 +41,8 @@ QString generatedPassword()
 constexpr const char *kWorld = R"sql(
 create function pg_temp.who(p_key text) returns uuid language sql stable
   as $$ select id from demo_people where key = p_key $$;
+
+update public.profiles set must_reset_password = true where id = pg_temp.who('newstudent');
 
 -- Referrals and the agents' records
 update public.profiles set agent_id = pg_temp.who('agent') where id in (pg_temp.who('parent'), pg_temp.who('teacher'));

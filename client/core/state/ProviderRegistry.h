@@ -23,6 +23,9 @@ public:
         return *static_cast<T *>(existing);
     }
 
+    // Whether the holder under `key` has been created (reading it would create it).
+    static bool exists(const char *key) { return find(key) != nullptr; }
+
     // Destroys every holder, newest first (tests start from a clean container).
     static void reset();
 

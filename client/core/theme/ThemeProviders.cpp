@@ -7,6 +7,7 @@
 #include "core/theme/HolidayPackNotifier.h"
 #include "core/theme/StoredThemePreferences.h"
 #include "core/theme/ThemePackNotifier.h"
+#include "core/theme/VeyTheme.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -60,6 +61,16 @@ HolidayPackNotifier &holidayPackProvider()
         notifier->load();
         return notifier;
     });
+}
+
+bool screensShowBackdrop()
+{
+    // The background layers create both holders when the app starts; without
+    // them nothing paints a backdrop, and asking must not start their loading.
+    if (!ProviderRegistry::exists("themePack") || !ProviderRegistry::exists("holidayPack")) {
+        return false;
+    }
+    return screensAreTransparent(themePackProvider().value(), holidayPackProvider().value().has_value());
 }
 
 } // namespace lumivra

@@ -19,6 +19,9 @@ DeviceLocationNotifier &deviceLocationProvider();
 ThemePackNotifier &themePackProvider();
 HolidayPackNotifier &holidayPackProvider();
 
+// Whether routed screens currently let the theme's gradient or a holiday backdrop show through.
+bool screensShowBackdrop();
+
 // The "resolve-hemisphere" answer, or none when the call failed or did not answer with a JSON
 // object and status 200.
 QCoro::Task<std::optional<QJsonObject>> resolveHemisphereFromBackend();

@@ -70,13 +70,18 @@ QPalette buildPalette(const SchemeColors &c, const QColor &window)
 
 } // namespace
 
+bool screensAreTransparent(ThemePack pack, bool holidayActive)
+{
+    const ThemePackStyle style = themePackStyle(pack);
+    return holidayActive || style.gradientTop != style.gradientBottom;
+}
+
 VeyTheme buildVeyTheme(ThemePack pack, bool holidayActive)
 {
     const SchemeColors c;
-    const ThemePackStyle style = themePackStyle(pack);
     VeyTheme theme;
     theme.primary = c.primary;
-    theme.transparentScreens = holidayActive || style.gradientTop != style.gradientBottom;
+    theme.transparentScreens = screensAreTransparent(pack, holidayActive);
     theme.screenBackground = theme.transparentScreens ? QColor(Qt::transparent) : QColor::fromRgba(plainBackground);
     theme.palette = buildPalette(c, theme.screenBackground);
 

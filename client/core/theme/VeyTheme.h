@@ -33,5 +33,7 @@ inline constexpr QRgb appBarForeground = 0xFF0C4A6E;
 inline constexpr QRgb plainBackground = 0xFFF0F7FF;
 
 VeyTheme buildVeyTheme(ThemePack pack, bool holidayActive);
+// Whether screens are see-through, so the pack's gradient or the holiday backdrop shows behind them.
+bool screensAreTransparent(ThemePack pack, bool holidayActive);
 
 } // namespace lumivra

@@ -4,6 +4,7 @@
 #include "core/i18n/SupportedLanguages.h"
 #include "core/i18n/content/LanguagePickerContent.h"
 #include "core/widgets/LanguagePicker.h"
+#include "core/widgets/kit/MaterialIcon.h"
 
 namespace lumivra {
 
@@ -11,6 +12,9 @@ LanguageSelectorButton::LanguageSelectorButton(QWidget *parent) : QPushButton(pa
 {
     setObjectName(QStringLiteral("LanguageSelectorButton"));
     setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #0284C7; border-radius: 16px; padding: 6px 14px; }"));
+    // The globe comes from the icon font: emoji fonts are not a given on every desktop.
+    setIcon(widgets::materialIcon(QStringLiteral("language"), Qt::white, 18));
+    setIconSize(QSize(18, 18));
     refreshText();
     connect(&localeProvider(), &Notifier::changed, this, &LanguageSelectorButton::refreshText);
     connect(this, &QPushButton::clicked, this, [this] { showLanguagePicker(this); });
@@ -19,7 +23,7 @@ LanguageSelectorButton::LanguageSelectorButton(QWidget *parent) : QPushButton(pa
 void LanguageSelectorButton::refreshText()
 {
     const QString code = localeProvider().languageCode();
-    setText(QStringLiteral("🌐 ") + localized(languagePickerContent(), code).changeLanguage + QStringLiteral(": ") +
+    setText(localized(languagePickerContent(), code).changeLanguage + QStringLiteral(": ") +
             localeDisplayName(code) + QStringLiteral(" ▾"));
 }
 

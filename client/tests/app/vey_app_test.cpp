@@ -121,7 +121,8 @@ TEST_F(VeyAppTest, LanguageSheetSwitchesAndTheButtonFollows)
     VeyApp root;
     root.show();
     auto *button = new LanguageSelectorButton(&root);
-    EXPECT_EQ(button->text(), QStringLiteral("🌐 Change language: English ▾"));
+    EXPECT_EQ(button->text(), QStringLiteral("Change language: English ▾"));
+    EXPECT_FALSE(button->icon().isNull()); // the globe
     showLanguagePicker(&root);
     QPushButton *row = nullptr;
     ASSERT_TRUE(waitUntil([&] {
@@ -131,7 +132,7 @@ TEST_F(VeyAppTest, LanguageSheetSwitchesAndTheButtonFollows)
     EXPECT_NE(root.findChild<QPushButton *>(QStringLiteral("language_en"))->text().indexOf(QStringLiteral("✓")), -1);
     row->click();
     EXPECT_EQ(localeProvider().languageCode(), QStringLiteral("zu"));
-    EXPECT_EQ(button->text(), QStringLiteral("🌐 Shintsha ulimi: isiZulu ▾"));
+    EXPECT_EQ(button->text(), QStringLiteral("Shintsha ulimi: isiZulu ▾"));
     EXPECT_EQ(preferences().getString(QStringLiteral("preferred_language")), QStringLiteral("zu"));
 }
 

@@ -79,6 +79,8 @@ TEST(DemoSeed, TheWorldIsVisibleThroughEachPortalsOwnAccess)
     EXPECT_GT(session.as(student, "select xp_total from profiles where id = $1", params(student.userId)).text().toInt(), 0);
     EXPECT_GT(session.as(admin, "select admin_app_download_total()").text().toInt(), 0);
     EXPECT_EQ(session.as(admin, "select count(*) from admin_coaching_purchases()").text(), "2");
+    const Persona newcomer = personaOf(session, QStringLiteral("newstudent@demo.lumivra.test"));
+    EXPECT_EQ(session.as(newcomer, "select must_reset_password from profiles where id = auth.uid()").text(), "t");
 }
 
 TEST(DemoSeed, AShortPasswordSettingIsRefusedBeforeAnythingIsWritten)

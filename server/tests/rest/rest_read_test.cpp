@@ -225,3 +225,23 @@ TEST_F(RestRead, SchemaChangesAreSeenAtOnceThroughTheChangeNotice)
     EXPECT_EQ(old.status, 400);
     EXPECT_EQ(old.json().object().value(QStringLiteral("code")).toString(), QStringLiteral("42703"));
 }
+
+TEST_F(RestRead, KeptStatementsFollowATableReplacedUnderThem)
+{
+    server->database().exec("create table public.swap (id int primary key, label text);"
+                            "grant select on public.swap to anon; insert into public.swap values (1, 'words');");
+    QThread::msleep(600); // reloads are at most two a second
+    const QString path = QStringLiteral("/rest/v1/swap?select=id,label&id=eq.1");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(get(path).body, R"([{"id":1,"label":"words"}])"); // the same statement text each time
+    }
+    server->database().exec("drop table public.swap; create table public.swap (id bigint primary key, label int);"
+                            "grant select on public.swap to anon; insert into public.swap values (1, 7);");
+    // At once (the change notice may not be acted on yet) and after it.
+    for (int i = 0; i < 2; ++i) {
+        const auto reply = get(path);
+        EXPECT_EQ(reply.status, 200) << reply.body.constData();
+        EXPECT_EQ(reply.body, R"([{"id":1,"label":7}])");
+        QThread::msleep(600);
+    }
+}

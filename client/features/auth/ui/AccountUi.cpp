@@ -1,6 +1,8 @@
 #include "features/auth/ui/AccountUi.h"
 
 #include "core/router/RouterProvider.h"
+#include "core/theme/ThemeProviders.h"
+#include "core/theme/VeyTheme.h"
 #include "core/widgets/kit/MaterialIcon.h"
 
 #include <QHBoxLayout>
@@ -16,6 +18,9 @@ QWidget *appBar(QWidget *screen, const QString &title, QLabel **titleLabel)
 {
     auto *bar = new QWidget(screen);
     bar->setObjectName(QStringLiteral("appBar"));
+    // The theme's white bar, so the title reads over any backdrop.
+    bar->setProperty(vey_style::appBar, true);
+    bar->setAttribute(Qt::WA_StyledBackground);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(8, 8, 16, 8);
     if (routerProvider().canPop()) {
@@ -62,7 +67,16 @@ QVBoxLayout *centredColumn(QWidget *screen, QVBoxLayout *screenLayout, int maxWi
     columnLayout->setContentsMargins(0, 0, 0, 0);
     columnLayout->setSpacing(12);
     row->addStretch(1);
-    row->addWidget(column, 100);
+    if (screensShowBackdrop()) {
+        // Over a gradient or a holiday scene the form sits on a white card, so
+        // its dark texts and links read whatever the backdrop's colours.
+        column->setProperty(vey_style::card, true);
+        column->setAttribute(Qt::WA_StyledBackground);
+        columnLayout->setContentsMargins(24, 24, 24, 24);
+        row->addWidget(column, 100, Qt::AlignTop);
+    } else {
+        row->addWidget(column, 100);
+    }
     row->addStretch(1);
     scroll->setWidget(canvas);
     scroll->viewport()->setAutoFillBackground(false);
