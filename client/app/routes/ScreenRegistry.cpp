@@ -27,6 +27,8 @@
 #include "features/shared/portal_preview/MessagingEntryOverride.h"
 #include "features/shared/portal_preview/PortalPreviewScreen.h"
 #include "features/shared/portal_preview/PreviewPages.h"
+#include "features/student/home/StudentHomeScreen.h"
+#include "features/student/home/StudentSettingsScreen.h"
 #include "features/teacher/home/TeacherHomeScreen.h"
 #include "features/teacher/home/TeacherSettingsScreen.h"
 
@@ -135,7 +137,13 @@ const QHash<QString, Entry> &entries()
               return new SchoolSettingsScreen(parent);
           },
           {}}},
-        {QStringLiteral("StudentSettingsScreen"), {QStringLiteral("Settings"), {}, {}}},
+        {QStringLiteral("StudentSettingsScreen"),
+         {QStringLiteral("Settings"),
+          [](const RouteMatch &match, QWidget *parent) -> QWidget * {
+              (void)match;
+              return new StudentSettingsScreen(parent);
+          },
+          {}}},
         {QStringLiteral("DeleteAccountScreen"),
          {QStringLiteral("Delete account"),
           [](const RouteMatch &match, QWidget *parent) -> QWidget * {
@@ -237,7 +245,12 @@ const QHash<QString, Entry> &entries()
         {QStringLiteral("AiChatScreen.homework_helper"), {QStringLiteral("Nilo Homework Helper"), {}, {}}},
         {QStringLiteral("AiChatScreen.content_helper"), {QStringLiteral("Nilo Subject Helper"), {}, {}}},
         {QStringLiteral("AiChatScreen.revision_master"), {QStringLiteral("Revision Master"), {}, {}}},
-        {QStringLiteral("StudentHomeScreen"), {QStringLiteral("Student home"), {}, {}}},
+        {QStringLiteral("StudentHomeScreen"),
+         {QStringLiteral("Student home"), {},
+          [](const Profile &profile, const RouteMatch &match, QWidget *parent) -> QWidget * {
+              (void)match;
+              return buildStudentHome(profile, parent);
+          }}},
         {QStringLiteral("BeliefsJournalScreen"), {QStringLiteral("Beliefs Journal"), {}, {}}},
         {QStringLiteral("VocabBuilderScreen"), {QStringLiteral("Vocab Builder"), {}, {}}},
         {QStringLiteral("HomeworkDiaryScreen"), {QStringLiteral("Homework Diary"), {}, {}}},

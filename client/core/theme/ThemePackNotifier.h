@@ -56,9 +56,10 @@ private:
     DeviceLocationNotifier &m_location;
     HemisphereSource m_source;
     Clock m_clock;
+    // Before m_value, whose initial pack is computed from it.
+    QString m_hemisphere = QStringLiteral("N");
     ThemePack m_value;
     std::optional<ThemePack> m_override;
-    QString m_hemisphere = QStringLiteral("N");
 };
 
 } // namespace lumivra

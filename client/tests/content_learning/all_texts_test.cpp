@@ -233,7 +233,7 @@ TEST(AllTexts, TutorialsXpAndSamplesCarryTheFixedTexts)
         EXPECT_TRUE(previewIsAMessage) << contact.name;
     }
     EXPECT_NE(std::string(templateComposerSamplesFor("en").emailHint).find('@'), std::string::npos);
-    EXPECT_EQ(&xpInfoContentFor("st"), &xpInfoContentFor("en"));
+    EXPECT_EQ(&xpInfoContentFor("fr"), &xpInfoContentFor("en")); // no record: English
 }
 
 } // namespace

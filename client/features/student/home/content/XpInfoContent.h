@@ -21,11 +21,27 @@ struct XpInfoContent {
 namespace content_en {
 const XpInfoContent &xpInfo();
 }
+namespace content_es {
+const XpInfoContent &xpInfo();
+}
+namespace content_af {
+const XpInfoContent &xpInfo();
+}
+namespace content_zu {
+const XpInfoContent &xpInfo();
+}
+namespace content_st {
+const XpInfoContent &xpInfo();
+}
 
 inline const XpInfoContent &xpInfoContentFor(std::string_view languageCode)
 {
     static constexpr LocaleEntry<const XpInfoContent &(*)()> byLocale[] = {
         {"en", &content_en::xpInfo},
+        {"es", &content_es::xpInfo},
+        {"af", &content_af::xpInfo},
+        {"zu", &content_zu::xpInfo},
+        {"st", &content_st::xpInfo},
     };
     return pickLocale(byLocale, languageCode)();
 }

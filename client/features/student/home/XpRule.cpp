@@ -1,0 +1,23 @@
+#include "features/student/home/XpRule.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace lumivra {
+
+XpRule::XpRule(const QString &text, QWidget *parent) : QWidget(parent), m_text(text)
+{
+    setObjectName(QStringLiteral("XpRule"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(4, 2, 0, 2);
+    row->setSpacing(8);
+    auto *bullet = new QLabel(QStringLiteral("•"), this);
+    bullet->setStyleSheet(QStringLiteral("color: #0284C7; font-weight: bold;"));
+    row->addWidget(bullet, 0, Qt::AlignTop);
+    auto *label = new QLabel(text, this);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: #334155;"));
+    row->addWidget(label, 1);
+}
+
+} // namespace lumivra
