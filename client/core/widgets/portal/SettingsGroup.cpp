@@ -1,5 +1,9 @@
 #include "core/widgets/portal/SettingsGroup.h"
 
+#include "core/state/ProviderRegistry.h"
+#include "core/theme/HolidayPackNotifier.h"
+#include "core/theme/ThemeProviders.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -20,7 +24,14 @@ SettingsGroup::SettingsGroup(const QString &title, const QList<QWidget *> &rows,
         font.setPixelSize(12);
         font.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
         heading->setFont(font);
-        heading->setStyleSheet(QStringLiteral("color: #64748B; padding-left: 4px;"));
+        // Grey on the plain page, white over a holiday scene (and after one arrives).
+        const auto follow = [heading] {
+            const bool holiday = ProviderRegistry::exists("holidayPack") && holidayPackProvider().value().has_value();
+            heading->setStyleSheet(holiday ? QStringLiteral("color: white; padding-left: 4px;")
+                                           : QStringLiteral("color: #64748B; padding-left: 4px;"));
+        };
+        follow();
+        onBackdropChange(heading, follow);
         layout->addWidget(heading);
     }
     auto *card = new QFrame(this);

@@ -46,7 +46,6 @@ AgentSettingsScreen::AgentSettingsScreen(QWidget *parent) : QWidget(parent)
                                                  {deleteAccountRow(texts.deleteAccount), logOutRow(this, texts.logOut)},
                                                  this));
     column->addStretch(1);
-    portal_home::liftGroupTitles(this);
 
     connect(&hasSignedAgentContractProvider(), &Notifier::changed, this, &AgentSettingsScreen::showContractRow);
     showContractRow();

@@ -34,7 +34,6 @@ SchoolSettingsScreen::SchoolSettingsScreen(QWidget *parent) : QWidget(parent)
                                                  {deleteAccountRow(texts.deleteAccount), logOutRow(this, texts.logOut)},
                                                  this));
     column->addStretch(1);
-    portal_home::liftGroupTitles(this);
 }
 
 } // namespace lumivra

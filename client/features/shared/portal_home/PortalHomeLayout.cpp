@@ -52,14 +52,4 @@ QWidget *backdropAppBar(QWidget *screen, const QString &title)
     return account_ui::appBar(screen, title);
 }
 
-void liftGroupTitles(QWidget *screen)
-{
-    if (onBackdropColor() != QColor(Qt::white)) {
-        return;
-    }
-    for (QLabel *title : screen->findChildren<QLabel *>(QStringLiteral("SettingsGroupTitle"))) {
-        title->setStyleSheet(QStringLiteral("color: white; padding-left: 4px;"));
-    }
-}
-
 } // namespace lumivra::portal_home

@@ -24,11 +24,8 @@ QColor onBackdropColor();
 // A section title in that colour.
 widgets::HomeSectionHeader *sectionHeader(const QString &title, QWidget *parent);
 
-// The app bar of a screen drawn on the backdrop (account_ui::appBar), its
-// title and back arrow in that colour.
+// The app bar of a screen drawn on the backdrop: the theme's white bar.
 QWidget *backdropAppBar(QWidget *screen, const QString &title);
-// Gives the titles of the settings groups under `screen` that colour over a holiday scene.
-void liftGroupTitles(QWidget *screen);
 
 // The tiles of a home by key, so that tests and callers can reach them.
 using TileIndex = QHash<QString, widgets::ActionTile *>;

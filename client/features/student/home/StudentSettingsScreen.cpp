@@ -62,7 +62,7 @@ StudentSettingsScreen::StudentSettingsScreen(QWidget *parent) : QWidget(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(account_ui::appBar(this, texts.title));
-    QVBoxLayout *column = account_ui::centredColumn(this, layout, 560);
+    QVBoxLayout *column = account_ui::centredColumn(this, layout, 560, account_ui::OnBackdrop::Bare);
     column->setSpacing(20);
 
     column->addWidget(new widgets::SettingsGroup(
