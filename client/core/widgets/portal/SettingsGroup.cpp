@@ -4,7 +4,9 @@
 #include "core/theme/HolidayPackNotifier.h"
 #include "core/theme/ThemeProviders.h"
 
+#include <QApplication>
 #include <QFrame>
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -64,6 +66,25 @@ HomeSectionHeader::HomeSectionHeader(const QString &title, QWidget *parent) : QW
     font.setPixelSize(18);
     label->setFont(font);
     layout->addWidget(label);
+    // White over a holiday scene (and after one arrives), the page's text colour otherwise.
+    const auto follow = [label] {
+        const bool holiday = ProviderRegistry::exists("holidayPack") && holidayPackProvider().value().has_value();
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, holiday ? QColor(Qt::white) : QApplication::palette().color(QPalette::WindowText));
+        label->setPalette(palette);
+        // A soft shadow keeps the white text legible where the scene turns light (snow).
+        if (holiday) {
+            auto *shadow = new QGraphicsDropShadowEffect(label);
+            shadow->setBlurRadius(8);
+            shadow->setOffset(0, 1);
+            shadow->setColor(QColor(0, 0, 0, 170));
+            label->setGraphicsEffect(shadow);
+        } else {
+            label->setGraphicsEffect(nullptr);
+        }
+    };
+    follow();
+    onBackdropChange(label, follow);
 }
 
 } // namespace lumivra::widgets
