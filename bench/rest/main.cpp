@@ -2,7 +2,7 @@
 // each at N concurrent connections against a server running in this process,
 // side by side with pgbench running the same SQL statements directly.
 //
-//   rest_bench [--seconds 10] [--clients 50] [--pool 16] [--rate-share 0.5] [--url postgresql://...]
+//   rest_bench [--seconds 10] [--clients 50] [--pool 16] [--rate-share 0.5 | --rate N] [--url postgresql://...]
 //
 // Each request kind runs twice: closed loop (every connection sends again as
 // soon as it is answered: the most the service can do, where latency only
@@ -190,11 +190,14 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("rate-share"),
                       QStringLiteral("Open-loop rate as a share of the closed-loop REST rate."), QStringLiteral("x"),
                       QStringLiteral("0.5")});
+    parser.addOption({QStringLiteral("rate"), QStringLiteral("Open-loop rate in requests per second (instead of --rate-share)."),
+                      QStringLiteral("n")});
     parser.addOption({QStringLiteral("url"), QStringLiteral("Superuser URL of a running cluster."), QStringLiteral("url")});
     parser.process(app);
     const int seconds = parser.value(QStringLiteral("seconds")).toInt();
     const int clients = parser.value(QStringLiteral("clients")).toInt();
     const double rateShare = parser.value(QStringLiteral("rate-share")).toDouble();
+    const double fixedRate = parser.value(QStringLiteral("rate")).toDouble();
 
     QTemporaryDir clusterDir(QStringLiteral("/tmp/lumivra-rest-bench-XXXXXX"));
     const QString pgScript = QStringLiteral(LUMIVRA_SOURCE_DIR "/scripts/pg");
@@ -320,7 +323,7 @@ analyze public.bench_items;
             const Figures rest = load(request, expected, 0);
             const Figures pipelined = direct(readOnly, statement, true, 0);
             compare(title, rest, pipelined, direct(readOnly, statement, false, 0));
-            const double rate = rateShare * rest.perSecond;
+            const double rate = fixedRate > 0 ? fixedRate : rateShare * rest.perSecond;
             if (rate > 0) {
                 compareAtRate(rate, load(request, expected, rate), direct(readOnly, statement, true, rate));
             }
