@@ -118,16 +118,7 @@ void CommissionLedgerScreen::render()
 {
     const CommissionLedgerContent &texts = localized(commissionLedgerContent(), localeProvider().languageCode());
     const auto &state = commissionLedgerProvider().value();
-    if (state.isLoading()) {
-        m_list->showBusy();
-        return;
-    }
-    if (state.hasError()) {
-        m_list->showMessage(texts.loadFailed + state.errorMessage());
-        return;
-    }
-    if (state.data().isEmpty()) {
-        m_list->showMessage(texts.empty);
+    if (!m_list->showStateOf(state, texts.loadFailed, texts.empty)) {
         return;
     }
     QList<QWidget *> items;

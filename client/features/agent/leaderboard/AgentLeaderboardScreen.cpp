@@ -77,16 +77,7 @@ void AgentLeaderboardScreen::render()
 {
     const AgentLeaderboardContent &texts = localized(agentLeaderboardContent(), localeProvider().languageCode());
     const auto &state = leaderboardProvider().value();
-    if (state.isLoading()) {
-        m_list->showBusy();
-        return;
-    }
-    if (state.hasError()) {
-        m_list->showMessage(texts.loadFailed + state.errorMessage());
-        return;
-    }
-    if (state.data().isEmpty()) {
-        m_list->showMessage(texts.empty);
+    if (!m_list->showStateOf(state, texts.loadFailed, texts.empty)) {
         return;
     }
     const std::optional<QString> me = currentUserIdProvider().value();

@@ -19,6 +19,25 @@ public:
     void showMessage(const QString &text);
     // Takes ownership of `items` and stacks them in a centred column.
     void showItems(const QList<QWidget *> &items);
+    // Shows a loading list's busy, failure ("<loadFailed><message>") or empty
+    // state; true when it holds rows for the caller to show.
+    template <typename State>
+    bool showStateOf(const State &state, const QString &loadFailed, const QString &empty)
+    {
+        if (state.isLoading()) {
+            showBusy();
+            return false;
+        }
+        if (state.hasError()) {
+            showMessage(loadFailed + state.errorMessage());
+            return false;
+        }
+        if (state.data().isEmpty()) {
+            showMessage(empty);
+            return false;
+        }
+        return true;
+    }
 
     [[nodiscard]] QWidget *column() const { return m_column; }
 
