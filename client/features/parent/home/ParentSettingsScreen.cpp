@@ -1,71 +1,50 @@
 #include "features/parent/home/ParentSettingsScreen.h"
 
-#include "core/auth/LogOut.h"
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
-#include "core/i18n/SupportedLanguages.h"
-#include "core/router/RouterProvider.h"
-#include "core/theme/ThemePackContent.h"
-#include "core/widgets/LanguagePicker.h"
 #include "core/widgets/portal/SettingsGroup.h"
-#include "core/widgets/portal/SettingsRow.h"
-#include "core/widgets/theme/ThemePicker.h"
 #include "core/widgets/tutorial/TutorialDialog.h"
-#include "features/auth/ui/AccountUi.h"
 #include "features/parent/home/ParentTutorialSteps.h"
 #include "features/parent/home/content/ParentSettingsContent.h"
-#include "features/shared/portal_home/HomeTileColors.h"
-#include "features/shared/portal_home/PortalSettingsActions.h"
+#include "features/shared/settings_rows/PortalSettingsRows.h"
 
+#include <QColor>
 #include <QVBoxLayout>
 
 namespace lumivra {
 
 using widgets::SettingsGroup;
-using widgets::SettingsRow;
 
 ParentSettingsScreen::ParentSettingsScreen(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ParentSettingsScreen"));
     const QString language = localeProvider().languageCode();
     const ParentSettingsContent &texts = localized(parentSettingsContent(), language);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(account_ui::appBar(this, texts.title));
-    QVBoxLayout *column = account_ui::centredColumn(this, layout, 640, account_ui::OnBackdrop::Bare);
-    column->setSpacing(20);
-
-    const auto push = [](const char *path) { return [path] { routerProvider().push(QString::fromLatin1(path)); }; };
-    const QColor red = home_colors::destructiveRed();
+    QVBoxLayout *column = settings_rows::settingsPage(this, texts.title);
     column->addWidget(new SettingsGroup(
         texts.account,
-        {new SettingsRow(texts.language, QStringLiteral("language"), localeDisplayName(language), std::nullopt,
-                         [this] { showLanguagePicker(this); }),
-         new SettingsRow(QString::fromUtf8(themePackContentFor(language).settingsTitle), QStringLiteral("palette"), {},
-                         std::nullopt, [this] { widgets::showThemePicker(this); }),
-         new SettingsRow(texts.changePassword, QStringLiteral("lock"), {}, std::nullopt, push("/change-password"))},
+        {settings_rows::languageRow(this, texts.language), settings_rows::themeRow(this),
+         settings_rows::pushRow(texts.changePassword, QStringLiteral("lock"), QStringLiteral("/change-password"))},
         this));
     column->addWidget(new SettingsGroup(
         texts.support,
-        {new SettingsRow(QString::fromUtf8(widgets::tutorialChromeFor(language).replayTutorial),
-                         QStringLiteral("play_circle"), {}, std::nullopt, [this] { replayTutorial(); }),
-         new SettingsRow(texts.faqs, QStringLiteral("help"), {}, std::nullopt, push("/faqs/parent")),
-         new SettingsRow(texts.suggestionsBox, QStringLiteral("mail"), {}, std::nullopt, push("/suggestions"))},
+        {settings_rows::replayTutorialRow(this, &parentTutorialSteps),
+         settings_rows::pushRow(texts.faqs, QStringLiteral("help"), QStringLiteral("/faqs/parent")),
+         settings_rows::pushRow(texts.suggestionsBox, QStringLiteral("mail"), QStringLiteral("/suggestions"))},
         this));
-    column->addWidget(new SettingsGroup(
-        QString(),
-        {new SettingsRow(texts.deleteMyAccount, QStringLiteral("delete"), {}, red, push("/delete-account")),
-         new SettingsRow(texts.deleteChildAccount, QStringLiteral("person_remove"), {}, red,
-                         push("/parent/delete-child")),
-         new SettingsRow(texts.logOut, QStringLiteral("logout"), {}, red, [this] { logOut(this); })},
-        this));
+    column->addWidget(new SettingsGroup(QString(), {settings_rows::deleteAccountRow(texts.deleteMyAccount),
+                                                    settings_rows::pushRow(texts.deleteChildAccount,
+                                                                           QStringLiteral("person_remove"),
+                                                                           QStringLiteral("/parent/delete-child"), {},
+                                                                           QColor(settings_rows::kDestructiveColor)),
+                                                    settings_rows::logOutRow(this, texts.logOut)}, this));
     column->addStretch(1);
 }
 
 void ParentSettingsScreen::replayTutorial()
 {
     const QString language = localeProvider().languageCode();
-    widgets::showPortalTutorial(this, language, parentTutorialSteps(portal_settings::currentTierOrFree(), language));
+    widgets::showPortalTutorial(this, language, parentTutorialSteps(settings_rows::currentTierOrFree(), language));
 }
 
 } // namespace lumivra
