@@ -2,6 +2,8 @@
 
 #include "auth/Jwt.h"
 
+#include <QJsonDocument>
+
 namespace lumivra::auth {
 
 CallerResult resolveCaller(const http::HttpRequest &request, const QByteArray &jwtSecret, qint64 nowSeconds)
@@ -23,6 +25,7 @@ CallerResult resolveCaller(const http::HttpRequest &request, const QByteArray &j
     }
     Caller caller;
     caller.claims = *verified.claims;
+    caller.claimsJson = QJsonDocument(caller.claims).toJson(QJsonDocument::Compact);
     caller.role = caller.claims.value(QStringLiteral("role")).toString();
     if (caller.role != QLatin1String("anon") && caller.role != QLatin1String("authenticated")
         && caller.role != QLatin1String("service_role")) {

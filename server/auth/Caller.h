@@ -18,6 +18,7 @@ struct Caller {
     QString userId; // empty for anon
     QString email;
     QJsonObject claims;
+    QByteArray claimsJson; // the claims as compact JSON, as request.jwt.claims takes them
 
     [[nodiscard]] bool isAnonymous() const { return role == QLatin1String("anon"); }
     [[nodiscard]] bool isSignedIn() const { return !userId.isEmpty(); }

@@ -20,9 +20,11 @@ public:
         std::optional<QJsonObject> claims;
         Failure failure = Failure::Malformed;
     };
+    // Leeway for clocks that disagree a little, on "exp" and "nbf".
+    static constexpr qint64 kClockSkewSeconds = 30;
     // Checks shape, algorithm, signature and "exp"/"nbf" (with `skewSeconds` of leeway).
     static Verified verify(const QByteArray &token, const QByteArray &secret, qint64 nowSeconds,
-                           qint64 skewSeconds = 30);
+                           qint64 skewSeconds = kClockSkewSeconds);
 
     // The project's public client key: {"role": "anon"} signed with the secret.
     static QByteArray anonKey(const QByteArray &secret);

@@ -71,7 +71,7 @@ QByteArray rpcArgumentsFromBody(const QByteArray &body, QStringList &names)
 } // namespace
 
 RestApi::RestApi(db::PgPool &pool, QByteArray jwtSecret, QObject *parent)
-    : QObject(parent), m_pool(pool), m_jwtSecret(std::move(jwtSecret)), m_schema(pool)
+    : QObject(parent), m_pool(pool), m_callers(std::move(jwtSecret)), m_schema(pool)
 {
 }
 
@@ -145,8 +145,7 @@ QCoro::Task<http::HttpResponse> RestApi::handle(http::HttpRequest request)
         co_return RestError(404, QStringLiteral("PGRST125"), QStringLiteral("Invalid path specified in request URL"))
             .toResponse();
     }
-    const auth::CallerResult caller =
-        auth::resolveCaller(request, m_jwtSecret, QDateTime::currentSecsSinceEpoch());
+    const auth::CallerResult caller = m_callers.resolve(request, QDateTime::currentSecsSinceEpoch());
     if (!caller.caller) {
         co_return jwtRefusal(caller.error);
     }
@@ -207,7 +206,7 @@ QCoro::Task<http::HttpResponse> RestApi::run(Plan plan, auth::Caller caller, boo
 {
     db::RequestSettings settings;
     settings.role = caller.role;
-    settings.claimsJson = QJsonDocument(caller.claims).toJson(QJsonDocument::Compact);
+    settings.claimsJson = caller.claimsJson;
     settings.readOnly = plan.readOnly;
     settings.statementTimeoutMs = kStatementTimeoutMs;
 

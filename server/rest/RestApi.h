@@ -1,6 +1,7 @@
 #pragma once
 
 #include "auth/Caller.h"
+#include "auth/CallerCache.h"
 #include "db/PgPool.h"
 #include "http/HttpRequest.h"
 #include "http/HttpResponse.h"
@@ -51,7 +52,7 @@ private:
     Planner plannerFor(const http::HttpRequest &request, const QString &name, bool isRpc) const;
 
     db::PgPool &m_pool;
-    QByteArray m_jwtSecret;
+    auth::CallerCache m_callers;
     SchemaCache m_schema;
 };
 
