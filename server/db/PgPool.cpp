@@ -39,8 +39,10 @@ QCoro::Task<PgLease> PgPool::acquire()
 {
     for (;;) {
         if (!m_idle.empty()) {
-            auto connection = std::move(m_idle.front());
-            m_idle.pop_front();
+            // The connection returned last: its backend is the one most
+            // likely still warm in the CPU's caches.
+            auto connection = std::move(m_idle.back());
+            m_idle.pop_back();
             connection->keepPreparedFrom(m_statementGeneration);
             co_return PgLease(this, std::move(connection));
         }
