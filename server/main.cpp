@@ -1,3 +1,4 @@
+#include "app/EventDispatcher.h"
 #include "app/ServerApp.h"
 #include "auth/Jwt.h"
 #include "config/ServerConfig.h"
@@ -81,6 +82,7 @@ private:
 
 int main(int argc, char **argv)
 {
+    preferQtEventDispatcher();
     QCoreApplication qapp(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("lumivra-server"));
     const QStringList args = qapp.arguments().mid(1);

@@ -6,6 +6,7 @@
 //
 //   realtime_latency [postgres-superuser-url]   (default: $LUMIVRA_TEST_DATABASE_URL)
 
+#include "app/EventDispatcher.h"
 #include "auth/Jwt.h"
 #include "db/PgConnection.h"
 
@@ -115,6 +116,7 @@ double percentile(std::vector<double> values, double p)
 
 int main(int argc, char **argv)
 {
+    lumivra::preferQtEventDispatcher();
     QCoreApplication app(argc, argv);
     const QByteArray admin = argc > 1 ? QByteArray(argv[1]) : qgetenv("LUMIVRA_TEST_DATABASE_URL");
     if (admin.isEmpty()) {

@@ -13,6 +13,7 @@
 #include "HttpLoad.h"
 #include "PgBench.h"
 
+#include "app/EventDispatcher.h"
 #include "app/ServerApp.h"
 #include "auth/Jwt.h"
 #include "rest/RequestQuery.h"
@@ -85,6 +86,7 @@ struct Figures {
     double p99;
     double serverCpuUs = 0;   // CPU time of the server's thread per request
     double postgresCpuUs = 0; // CPU time of all PostgreSQL processes per request
+    double loadCpuUs = 0;     // CPU time of the load generator's thread per request
 };
 
 // CPU seconds used so far by a PostgreSQL cluster: the postmaster, its live
@@ -142,8 +144,8 @@ void compare(const char *title, const Figures &rest, const Figures &pipelined, c
     printRow("REST over HTTP (1 round trip)", rest);
     printRow("pgbench, same SQL, pipelined", pipelined);
     printRow("pgbench, same SQL, 4 round trips", plain);
-    std::printf("  CPU per request: server thread %.0f us, PostgreSQL %.0f us\n", rest.serverCpuUs,
-                rest.postgresCpuUs);
+    std::printf("  CPU per request: server thread %.0f us, PostgreSQL %.0f us, load generator %.0f us\n",
+                rest.serverCpuUs, rest.postgresCpuUs, rest.loadCpuUs);
     std::printf("  ratio REST/pgbench: %.2f pipelined, %.2f unpipelined (goal >= 0.50): %s\n", ratio, plainRatio,
                 ratio >= 0.5 ? "MET" : "NOT MET");
 }
@@ -181,6 +183,7 @@ QString pgbenchScript(bool readOnly, const QByteArray &statement, bool pipelined
 
 int main(int argc, char **argv)
 {
+    preferQtEventDispatcher();
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
@@ -276,13 +279,16 @@ analyze public.bench_items;
         const auto load = [&](std::function<std::string(int, std::uint64_t)> request, int expected, double rate) {
             bench::LoadResult result;
             const double postgresBefore = clusterCpuSeconds(dataDir);
+            double loadCpu = 0;
             std::thread worker([&] {
+                const double loadBefore = threadCpuSeconds();
                 try {
                     result = bench::runHttpLoad(port, clients, 2.0, seconds, request, expected, rate);
                 } catch (const std::exception &error) {
                     result.firstFailure = error.what();
                     result.failures = 1;
                 }
+                loadCpu = threadCpuSeconds() - loadBefore;
                 QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::quit(); },
                                           Qt::QueuedConnection);
             });
@@ -299,7 +305,7 @@ analyze public.bench_items;
             const double perRequest = result.allRequests > 0 ? 1e6 / double(result.allRequests) : 0.0;
             return Figures{static_cast<double>(result.requests) / result.seconds,
                            percentile(result.latenciesMs, 0.5), percentile(result.latenciesMs, 0.99),
-                           cpuUsed * perRequest, postgresUsed * perRequest};
+                           cpuUsed * perRequest, postgresUsed * perRequest, loadCpu * perRequest};
         };
         const auto direct = [&](bool readOnly, const QByteArray &statement, bool pipelined, double rate) {
             const double postgresBefore = clusterCpuSeconds(dataDir);
