@@ -1,5 +1,5 @@
 #include "app/EventDispatcher.h"
-#include "app/ServerApp.h"
+#include "app/ServerWorkers.h"
 #include "auth/Jwt.h"
 #include "config/ServerConfig.h"
 #include "db/DbError.h"
@@ -142,10 +142,11 @@ int main(int argc, char **argv)
     }
     if (command == QLatin1String("serve")) {
         QuitOnSignals quitOnSignals;
-        ServerApp server(*config);
+        ServerWorkers server(*config);
         return runTask(qapp, [&]() -> QCoro::Task<int> {
             co_await server.start();
-            std::printf("lumivra-server listening on %s\n", qPrintable(server.baseUrl()));
+            std::printf("lumivra-server listening on %s (%d request threads)\n",
+                        qPrintable(server.primary().baseUrl()), server.threadCount());
             std::fflush(stdout);
             co_return -1; // keep serving until a signal ends the loop
         });

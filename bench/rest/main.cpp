@@ -14,7 +14,7 @@
 #include "PgBench.h"
 
 #include "app/EventDispatcher.h"
-#include "app/ServerApp.h"
+#include "app/ServerWorkers.h"
 #include "auth/Jwt.h"
 #include "rest/RequestQuery.h"
 #include "rest/SchemaCache.h"
@@ -84,7 +84,7 @@ struct Figures {
     double perSecond;
     double p50;
     double p99;
-    double serverCpuUs = 0;   // CPU time of the server's thread per request
+    double serverCpuUs = 0;   // CPU time of the server's request threads per request
     double postgresCpuUs = 0; // CPU time of all PostgreSQL processes per request
     double loadCpuUs = 0;     // CPU time of the load generator's thread per request
 };
@@ -122,13 +122,16 @@ double clusterCpuSeconds(const QString &dataDir)
     return ticks / tick;
 }
 
-double threadCpuSeconds()
+double cpuSeconds(int who)
 {
     rusage usage{};
-    ::getrusage(RUSAGE_THREAD, &usage);
+    ::getrusage(who, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
         + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
+
+double threadCpuSeconds() { return cpuSeconds(RUSAGE_THREAD); }
+double processCpuSeconds() { return cpuSeconds(RUSAGE_SELF); }
 
 void printRow(const char *name, const Figures &figures)
 {
@@ -144,7 +147,7 @@ void compare(const char *title, const Figures &rest, const Figures &pipelined, c
     printRow("REST over HTTP (1 round trip)", rest);
     printRow("pgbench, same SQL, pipelined", pipelined);
     printRow("pgbench, same SQL, 4 round trips", plain);
-    std::printf("  CPU per request: server thread %.0f us, PostgreSQL %.0f us, load generator %.0f us\n",
+    std::printf("  CPU per request: server threads %.0f us, PostgreSQL %.0f us, load generator %.0f us\n",
                 rest.serverCpuUs, rest.postgresCpuUs, rest.loadCpuUs);
     std::printf("  ratio REST/pgbench: %.2f pipelined, %.2f unpipelined (goal >= 0.50): %s\n", ratio, plainRatio,
                 ratio >= 0.5 ? "MET" : "NOT MET");
@@ -189,7 +192,9 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     parser.addOption({QStringLiteral("seconds"), QStringLiteral("Measured seconds per run."), QStringLiteral("n"), QStringLiteral("10")});
     parser.addOption({QStringLiteral("clients"), QStringLiteral("Concurrent connections."), QStringLiteral("n"), QStringLiteral("50")});
-    parser.addOption({QStringLiteral("pool"), QStringLiteral("Server database pool size."), QStringLiteral("n"), QStringLiteral("16")});
+    parser.addOption({QStringLiteral("pool"), QStringLiteral("Server database pool size (in all)."), QStringLiteral("n"), QStringLiteral("16")});
+    parser.addOption({QStringLiteral("workers"), QStringLiteral("Server request threads (0: one per processor)."),
+                      QStringLiteral("n"), QStringLiteral("0")});
     parser.addOption({QStringLiteral("rate-share"),
                       QStringLiteral("Open-loop rate as a share of the closed-loop REST rate."), QStringLiteral("x"),
                       QStringLiteral("0.5")});
@@ -229,7 +234,8 @@ int main(int argc, char **argv)
         config.listenPort = 0;
         config.jwtSecret = kSecret;
         config.dbPoolSize = parser.value(QStringLiteral("pool")).toInt();
-        ServerApp server(config);
+        config.workers = parser.value(QStringLiteral("workers")).toInt();
+        ServerWorkers server(config);
         runSync(server.start());
         runSql(url, QStringLiteral(R"SQL(
 create table public.bench_items (
@@ -259,12 +265,12 @@ analyze public.bench_items;
                                              kSecret)
                                  .toStdString());
         }
-        const int port = server.port();
+        const int port = server.primary().port();
 
         // The statements the server builds, for pgbench.
         rest::Schema schema;
         {
-            auto lease = runSync(server.pool().acquire());
+            auto lease = runSync(server.primary().pool().acquire());
             schema = runSync(rest::SchemaCache::load(*lease));
         }
         QUrlQuery readQuery(QStringLiteral("id=eq.1"));
@@ -292,10 +298,10 @@ analyze public.bench_items;
                 QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::quit(); },
                                           Qt::QueuedConnection);
             });
-            const double cpuBefore = threadCpuSeconds();
+            const double cpuBefore = processCpuSeconds();
             app.exec();
-            const double cpuUsed = threadCpuSeconds() - cpuBefore;
             worker.join();
+            const double cpuUsed = processCpuSeconds() - cpuBefore - loadCpu; // the server's threads
             const double postgresUsed = clusterCpuSeconds(dataDir) - postgresBefore;
             if (result.failures > 0) {
                 std::fprintf(stderr, "rest_bench: %llu failed requests, first: %s\n",
@@ -322,8 +328,8 @@ analyze public.bench_items;
                            transactions > 0 ? postgresUsed * 1e6 / transactions : 0.0};
         };
 
-        std::printf("rest_bench: %d connections, %d s per run, server pool %d, %d rows of %d users\n\n", clients,
-                    seconds, config.dbPoolSize, kRows, kUsers);
+        std::printf("rest_bench: %d connections, %d s per run, server: %d request threads, pool %d in all, %d rows of %d users\n\n",
+                    clients, seconds, server.threadCount(), config.dbPoolSize, kRows, kUsers);
         const auto measure = [&](const char *title, const std::function<std::string(int, std::uint64_t)> &request,
                                  int expected, bool readOnly, const QByteArray &statement) {
             const Figures rest = load(request, expected, 0);

@@ -1,8 +1,10 @@
 #include "app/ServerApp.h"
 
 #include "app/HealthRoutes.h"
+#include "auth/RateLimiter.h"
 #include "auth/AuthRoutes.h"
 #include "db/Migrator.h"
+#include "http/GuardedTcpServer.h"
 #include "functions/account/AccountFunctions.h"
 #include "mail/MailProviders.h"
 #include "media/MediaRoutes.h"
@@ -19,7 +21,9 @@ ServerApp::ServerApp(config::ServerConfig config, QObject *parent)
     : QObject(parent), m_config(std::move(config)),
       m_pool(std::make_unique<db::PgPool>(m_config.databaseUrl, m_config.dbPoolSize)),
       m_functions(std::make_unique<functions::FunctionRegistry>(*this)),
-      m_mail(mail::makeMailProvider(m_config, *m_pool))
+      m_mail(mail::makeMailProvider(m_config, *m_pool)),
+      m_rateLimits(std::make_shared<auth::RateLimits>(m_config.authSignInLimit, m_config.authSignUpLimit,
+                                                      m_config.authRecoverLimit, m_config.authRateWindowSeconds))
 {
 }
 
@@ -38,8 +42,39 @@ QCoro::Task<void> ServerApp::start()
     if (m_port == 0) {
         throw std::runtime_error("Cannot listen on " + m_config.listenUrl().toStdString());
     }
+    co_await startRealtime();
+}
+
+QCoro::Task<void> ServerApp::startWorker(const ServerApp &primary)
+{
+    m_port = primary.port();
+    registerRoutes();
+    m_http = std::make_unique<http::HttpServer>(m_router);
+    if (!m_http->serveHandedConnections(primary.listeningDescriptor(), bodyLimits())) {
+        throw std::runtime_error("Cannot share the listening socket with a request thread");
+    }
+    co_await startRealtime();
+}
+
+qintptr ServerApp::listeningDescriptor() const
+{
+    return m_http && m_http->tcpServer() ? m_http->tcpServer()->socketDescriptor() : -1;
+}
+
+QCoro::Task<void> ServerApp::startRealtime()
+{
     m_realtime = std::make_unique<realtime::RealtimeHub>(m_config, *m_pool);
     co_await m_realtime->start(*m_http);
+}
+
+void ServerApp::handOffConnections(std::function<bool(qintptr)> handoff)
+{
+    m_http->tcpServer()->setHandoff(std::move(handoff));
+}
+
+void ServerApp::adoptConnection(qintptr descriptor)
+{
+    m_http->tcpServer()->adopt(descriptor);
 }
 
 http::BodyLimitPolicy ServerApp::bodyLimits() const

@@ -11,10 +11,14 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <memory>
 
 namespace lumivra {
 
+namespace auth {
+struct RateLimits;
+}
 namespace storage {
 class StorageApi;
 }
@@ -33,6 +37,17 @@ public:
     // Applies migrations, registers every area's routes and starts listening.
     // Throws db::DbError or std::runtime_error on failure.
     QCoro::Task<void> start();
+    // Starts as one more request thread of `primary`, which has started:
+    // registers the routes but neither migrates nor accepts connections;
+    // they arrive through adoptConnection() (see ServerWorkers).
+    QCoro::Task<void> startWorker(const ServerApp &primary);
+
+    // The socket the primary accepts on (-1 before start()).
+    [[nodiscard]] qintptr listeningDescriptor() const;
+    // Where the listening server sends what it accepts (primary only).
+    void handOffConnections(std::function<bool(qintptr descriptor)> handoff);
+    // Serves a connection accepted elsewhere; call in this object's thread.
+    void adoptConnection(qintptr descriptor);
 
     [[nodiscard]] quint16 port() const { return m_port; }
     [[nodiscard]] QString baseUrl() const;
@@ -46,9 +61,14 @@ public:
     // Replaces the mail provider (tests, admin tooling).
     void setMailProvider(std::unique_ptr<mail::MailProvider> provider) { m_mail = std::move(provider); }
     [[nodiscard]] realtime::RealtimeHub &realtime() { return *m_realtime; }
+    // The /auth/v1 rate limits; request threads of one server share them
+    // (set before start()).
+    [[nodiscard]] const std::shared_ptr<auth::RateLimits> &rateLimits() const { return m_rateLimits; }
+    void shareRateLimits(std::shared_ptr<auth::RateLimits> limits) { m_rateLimits = std::move(limits); }
 
 private:
     void registerRoutes();
+    QCoro::Task<void> startRealtime();
     [[nodiscard]] http::BodyLimitPolicy bodyLimits() const;
 
     config::ServerConfig m_config;
@@ -59,6 +79,7 @@ private:
     std::unique_ptr<http::HttpServer> m_http;
     std::shared_ptr<storage::StorageApi> m_storage;
     std::unique_ptr<realtime::RealtimeHub> m_realtime;
+    std::shared_ptr<auth::RateLimits> m_rateLimits;
     quint16 m_port = 0;
 };
 

@@ -55,8 +55,7 @@ QByteArray tokenHash(const QByteArray &token)
 }
 
 AuthService::AuthService(ServerApp &app)
-    : m_app(app), m_signIns(app.config().authSignInLimit, app.config().authRateWindowSeconds),
-      m_signUps(app.config().authSignUpLimit, app.config().authRateWindowSeconds)
+    : m_app(app), m_limits(app.rateLimits())
 {
 }
 
@@ -102,7 +101,7 @@ http::HttpResponse AuthService::sessionReply(int status, const QJsonObject &user
 
 QCoro::Task<http::HttpResponse> AuthService::signUp(http::HttpRequest request)
 {
-    if (!m_signUps.allow(clientKey(request), nowMs())) {
+    if (!m_limits->signUps.allow(clientKey(request), nowMs())) {
         co_return authErrorReply(429, QStringLiteral("over_request_rate_limit"), kTooManyRequests);
     }
     const auto body = jsonObject(request.body);
@@ -147,7 +146,7 @@ QCoro::Task<http::HttpResponse> AuthService::token(http::HttpRequest request)
         co_return badJson();
     }
     if (grant == QLatin1String("password")) {
-        if (!m_signIns.allow(clientKey(request), nowMs())) {
+        if (!m_limits->signIns.allow(clientKey(request), nowMs())) {
             co_return authErrorReply(429, QStringLiteral("over_request_rate_limit"), kTooManyRequests);
         }
         co_return co_await passwordGrant(*body);

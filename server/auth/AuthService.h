@@ -10,6 +10,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <memory>
 #include <optional>
 
 namespace lumivra {
@@ -48,8 +49,7 @@ private:
                                     const QByteArray &refreshToken) const;
 
     ServerApp &m_app;
-    RateLimiter m_signIns;
-    RateLimiter m_signUps;
+    std::shared_ptr<RateLimits> m_limits;
 };
 
 // A new random refresh token and the hash kept in the database.

@@ -11,6 +11,7 @@ bool RateLimiter::allow(const QString &key, qint64 nowMs)
     if (m_limit <= 0) {
         return true;
     }
+    std::lock_guard lock(m_mutex);
     if (m_windows.size() > kPruneAbove) {
         prune(nowMs);
     }

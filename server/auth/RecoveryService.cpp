@@ -113,14 +113,13 @@ mail::MailMessage resetMail(const QString &to, const QString &link)
 } // namespace
 
 RecoveryService::RecoveryService(ServerApp &app)
-    : m_app(app), m_recoveries(app.config().authRecoverLimit, app.config().authRateWindowSeconds),
-      m_resets(app.config().authSignInLimit, app.config().authRateWindowSeconds)
+    : m_app(app), m_limits(app.rateLimits())
 {
 }
 
 QCoro::Task<http::HttpResponse> RecoveryService::recover(http::HttpRequest request)
 {
-    if (!m_recoveries.allow(clientKey(request), nowMs())) {
+    if (!m_limits->recoveries.allow(clientKey(request), nowMs())) {
         co_return authErrorReply(429, QStringLiteral("over_email_send_rate_limit"), kTooManyRequests);
     }
     const QJsonObject body = QJsonDocument::fromJson(request.body).object();
@@ -176,7 +175,7 @@ QCoro::Task<http::HttpResponse> RecoveryService::resetSubmit(http::HttpRequest r
     const QUrlQuery form = formFields(request.body);
     const QString token = formValue(form, QStringLiteral("token"));
     const QString password = formValue(form, QStringLiteral("password"));
-    if (!m_resets.allow(clientKey(request), nowMs())) {
+    if (!m_limits->resets.allow(clientKey(request), nowMs())) {
         co_return page(429, QStringLiteral("Please wait"), QStringLiteral("<p>%1</p>").arg(kTooManyRequests.toHtmlEscaped()));
     }
     if (token.isEmpty()) {

@@ -6,6 +6,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <memory>
+
 namespace lumivra {
 class ServerApp;
 }
@@ -29,8 +31,7 @@ public:
 
 private:
     ServerApp &m_app;
-    RateLimiter m_recoveries;
-    RateLimiter m_resets;
+    std::shared_ptr<RateLimits> m_limits;
 };
 
 } // namespace lumivra::auth

@@ -89,7 +89,8 @@ std::optional<ServerConfig> ServerConfig::fromEnvironment(const QProcessEnvironm
         {"LUMIVRA_AUTH_SIGN_IN_LIMIT", &config.authSignInLimit},
         {"LUMIVRA_AUTH_SIGN_UP_LIMIT", &config.authSignUpLimit},
         {"LUMIVRA_AUTH_RECOVER_LIMIT", &config.authRecoverLimit},
-        {"LUMIVRA_AUTH_RATE_WINDOW", &config.authRateWindowSeconds}};
+        {"LUMIVRA_AUTH_RATE_WINDOW", &config.authRateWindowSeconds},
+        {"LUMIVRA_WORKERS", &config.workers}};
     for (const auto &[name, target] : limits) {
         const QString key = QString::fromLatin1(name);
         if (!env.contains(key)) {

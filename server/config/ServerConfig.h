@@ -19,7 +19,8 @@ struct ServerConfig {
     QString publicUrl;                 // LUMIVRA_PUBLIC_URL (defaults to http://listen)
     QString mediaDir;                  // LUMIVRA_MEDIA_DIR (defaults to <data>/media)
     QByteArray jwtSecret;              // LUMIVRA_JWT_SECRET, else <data>/jwt_secret
-    int dbPoolSize = 16;               // LUMIVRA_DB_POOL_SIZE
+    int dbPoolSize = 16;               // LUMIVRA_DB_POOL_SIZE (in all, split between request threads)
+    int workers = 0;                   // LUMIVRA_WORKERS: request threads (0 = one per processor, at most 8)
     QString smtpUrl;                   // LUMIVRA_SMTP_URL; empty = local outbox
     QString smtpUser;                  // LUMIVRA_SMTP_USER
     QByteArray smtpPassword;           // LUMIVRA_SMTP_PASSWORD

@@ -40,7 +40,20 @@ quint16 HttpServer::listenGuarded(const QHostAddress &address, quint16 port, Bod
         return 0;
     }
     bind(server);
+    m_tcp = server;
     return server->serverPort();
+}
+
+bool HttpServer::serveHandedConnections(qintptr listeningDescriptor, BodyLimitPolicy limits)
+{
+    auto *server = new GuardedTcpServer(std::move(limits), this);
+    if (!server->shareListeningSocket(listeningDescriptor)) {
+        delete server;
+        return false;
+    }
+    bind(server);
+    m_tcp = server;
+    return true;
 }
 
 bool HttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)

@@ -7,6 +7,8 @@
 
 namespace lumivra::http {
 
+class GuardedTcpServer;
+
 // Hands every request to the router and writes the handler's response when its
 // coroutine finishes; the event loop keeps serving other requests meanwhile.
 // WebSocket upgrades are left to whoever listens to newWebSocketConnection().
@@ -18,6 +20,12 @@ public:
     // Listens with every connection's request bodies bounded by `limits`
     // (see BodyLimitGuard). Returns the port, 0 on failure.
     quint16 listenGuarded(const QHostAddress &address, quint16 port, BodyLimitPolicy limits);
+    // Serves only connections handed to it (GuardedTcpServer::adopt) by the
+    // server accepting on `listeningDescriptor`, with the same limits. False
+    // when that socket cannot be shared.
+    bool serveHandedConnections(qintptr listeningDescriptor, BodyLimitPolicy limits);
+    // The server made by either of the above (null before).
+    [[nodiscard]] GuardedTcpServer *tcpServer() const { return m_tcp; }
 
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
@@ -25,6 +33,7 @@ protected:
 
 private:
     Router &m_router;
+    GuardedTcpServer *m_tcp = nullptr;
 };
 
 // Writes a response through a responder (status line, headers with length, body).

@@ -145,12 +145,19 @@ TEST_F(AuthRecoveryTest, ExpiredAndForgedLinksAreRefused)
     EXPECT_EQ(client.signIn(QStringLiteral("eve@example.com"), QStringLiteral("old-password")).status, 200);
 }
 
-TEST(AuthRateLimit, SignInSignUpAndRecoverAnswer429PerClientAddress)
+// Every request goes over a connection of its own, so with several request
+// threads they land on each in turn: the limits must hold across threads.
+class AuthRateLimit : public ::testing::TestWithParam<int> {};
+
+INSTANTIATE_TEST_SUITE_P(RequestThreads, AuthRateLimit, ::testing::Values(1, 3));
+
+TEST_P(AuthRateLimit, SignInSignUpAndRecoverAnswer429PerClientAddress)
 {
     TestServer server([](lumivra::config::ServerConfig &config) {
         config.authSignInLimit = 3;
         config.authSignUpLimit = 2;
         config.authRecoverLimit = 1;
+        config.workers = GetParam();
     });
     AuthTestClient client(server);
     const auto expectLimited = [](const HttpResult &reply) {

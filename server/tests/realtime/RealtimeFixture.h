@@ -19,9 +19,10 @@ inline QString newId() { return QUuid::createUuid().toString(QUuid::WithoutBrace
 // A chat-like table with row-level security: members of a room read its messages.
 class RealtimeFixture : public ::testing::Test {
 protected:
-    explicit RealtimeFixture(int heartbeatTimeoutMs = 60000)
-        : server([heartbeatTimeoutMs](config::ServerConfig &config) {
+    explicit RealtimeFixture(int heartbeatTimeoutMs = 60000, int requestThreads = 1)
+        : server([heartbeatTimeoutMs, requestThreads](config::ServerConfig &config) {
               config.realtimeHeartbeatTimeoutMs = heartbeatTimeoutMs;
+              config.workers = requestThreads;
           })
     {
         server.database().exec(QStringLiteral(R"sql(

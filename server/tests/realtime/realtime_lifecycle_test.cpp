@@ -54,6 +54,30 @@ TEST_F(RealtimeTwoServers, BothServersOfOneDatabaseDeliver)
 
 namespace {
 
+class RealtimeRequestThreads : public RealtimeFixture {
+protected:
+    RealtimeRequestThreads() : RealtimeFixture(60000, 2) {}
+};
+
+// Sockets are handed to the request threads in turn: the first client is
+// served by the listening thread, the second by the other one, whose hub
+// listens for changes on its own.
+TEST_F(RealtimeRequestThreads, ClientsOnEveryThreadReceiveChanges)
+{
+    RealtimeClient first(server.app().baseUrl(), anonKey());
+    RealtimeClient second(server.app().baseUrl(), anonKey());
+    ASSERT_EQ(first.join(QStringLiteral("realtime:room"), roomChanges(room), token(member)).value("status").toString(),
+              QStringLiteral("ok"));
+    ASSERT_EQ(second.join(QStringLiteral("realtime:room"), roomChanges(room), token(member)).value("status").toString(),
+              QStringLiteral("ok"));
+    EXPECT_EQ(server.workers().connectionsGiven(), (std::vector<quint64>{1, 1}));
+    insertMessage(room, QStringLiteral("to both threads"));
+    EXPECT_EQ(changeData(first.waitFor(isChange)).value("record").toObject().value("body").toString(),
+              QStringLiteral("to both threads"));
+    EXPECT_EQ(changeData(second.waitFor(isChange)).value("record").toObject().value("body").toString(),
+              QStringLiteral("to both threads"));
+}
+
 class RealtimeListenerLoss : public RealtimeFixture {};
 
 // Changes made while the server cannot listen are not replayed: every channel

@@ -33,16 +33,17 @@ TestServer::TestServer(const std::function<void(config::ServerConfig &)> &adjust
     config.mediaDir = m_dataDir.filePath(QStringLiteral("media"));
     config.jwtSecret = "test-secret-test-secret-test-secret-0123456789";
     config.dbPoolSize = 8;
+    config.workers = 1;
     if (adjust) {
         adjust(config);
     }
-    m_app = std::make_unique<ServerApp>(config);
-    lumivra::runSync(m_app->start());
+    m_server = std::make_unique<ServerWorkers>(config);
+    lumivra::runSync(m_server->start());
 }
 
 TestServer::~TestServer() = default;
 
-QString TestServer::url(const QString &path) const { return m_app->baseUrl() + path; }
+QString TestServer::url(const QString &path) const { return m_server->primary().baseUrl() + path; }
 
 HttpResult TestServer::request(const QByteArray &method, const QString &path, const QByteArray &body,
                                const QList<QPair<QByteArray, QByteArray>> &headers)

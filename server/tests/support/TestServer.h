@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ServerApp.h"
+#include "app/ServerWorkers.h"
 #include "support/TestDatabase.h"
 
 #include "CoroSync.h"
@@ -23,13 +23,16 @@ struct HttpResult {
 
 // A real server on a free loopback port over its own fresh database, with a
 // temporary data directory. Requests are sent synchronously for test code.
+// One request thread unless `adjust` sets config.workers.
 class TestServer final {
 public:
     // `adjust` may change the configuration before the server starts.
     explicit TestServer(const std::function<void(config::ServerConfig &)> &adjust = {});
     ~TestServer();
 
-    [[nodiscard]] ServerApp &app() { return *m_app; }
+    // The primary (the thread that listens; the only one by default).
+    [[nodiscard]] ServerApp &app() { return m_server->primary(); }
+    [[nodiscard]] ServerWorkers &workers() { return *m_server; }
     [[nodiscard]] TestDatabase &database() { return m_database; }
     [[nodiscard]] QString url(const QString &path) const;
     [[nodiscard]] QString dataDir() const { return m_dataDir.path(); }
@@ -44,7 +47,7 @@ public:
 private:
     TestDatabase m_database;
     QTemporaryDir m_dataDir;
-    std::unique_ptr<ServerApp> m_app;
+    std::unique_ptr<ServerWorkers> m_server;
 };
 
 } // namespace lumivra::testing
