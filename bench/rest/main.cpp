@@ -2,7 +2,8 @@
 // each at N concurrent connections against a server running in this process,
 // side by side with pgbench running the same SQL statements directly.
 //
-//   rest_bench [--seconds 10] [--clients 50] [--pool 16] [--rate-share 0.5 | --rate N] [--url postgresql://...]
+//   rest_bench [--seconds 10] [--clients 50] [--pool 16] [--workers 0] [--rate-share 0.5 | --rate N]
+//              [--only get|post] [--url postgresql://...]
 //
 // Each request kind runs twice: closed loop (every connection sends again as
 // soon as it is answered: the most the service can do, where latency only
@@ -201,6 +202,7 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("rate"), QStringLiteral("Open-loop rate in requests per second (instead of --rate-share)."),
                       QStringLiteral("n")});
     parser.addOption({QStringLiteral("url"), QStringLiteral("Superuser URL of a running cluster."), QStringLiteral("url")});
+    parser.addOption({QStringLiteral("only"), QStringLiteral("Run one request kind: get or post."), QStringLiteral("kind")});
     parser.process(app);
     const int seconds = parser.value(QStringLiteral("seconds")).toInt();
     const int clients = parser.value(QStringLiteral("clients")).toInt();
@@ -330,8 +332,12 @@ analyze public.bench_items;
 
         std::printf("rest_bench: %d connections, %d s per run, server: %d request threads, pool %d in all, %d rows of %d users\n\n",
                     clients, seconds, server.threadCount(), config.dbPoolSize, kRows, kUsers);
+        const QString only = parser.value(QStringLiteral("only")).toLower();
         const auto measure = [&](const char *title, const std::function<std::string(int, std::uint64_t)> &request,
                                  int expected, bool readOnly, const QByteArray &statement) {
+            if (!only.isEmpty() && only != (readOnly ? QLatin1String("get") : QLatin1String("post"))) {
+                return;
+            }
             const Figures rest = load(request, expected, 0);
             const Figures pipelined = direct(readOnly, statement, true, 0);
             compare(title, rest, pipelined, direct(readOnly, statement, false, 0));
