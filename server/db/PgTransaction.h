@@ -8,6 +8,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <utility>
+#include <vector>
 
 namespace lumivra::db {
 
@@ -21,7 +22,15 @@ struct TransactionOptions {
     int statementTimeoutMs = 0; // 0 = server default
 };
 
-// One transaction on a pooled connection. Commit explicitly; a transaction
+// The statements that open a transaction: "begin" (read only when asked) and
+// one select of set_config calls making `role` the current role (empty keeps
+// the login role), `claimsJson` the request.jwt.claims (empty: none) and the
+// statement timeout (0: the server default). Both are kept as prepared
+// statements and go out together in one pipeline.
+std::vector<PgQuery> openingStatements(bool readOnly, const QString &role, const QByteArray &claimsJson,
+                                       int statementTimeoutMs);
+
+// One transaction on a pooled connection, opened in one round trip. Commit explicitly; a transaction
 // dropped without commit or rollback rolls back because its connection is
 // closed instead of returned (see PgLease).
 //

@@ -1,6 +1,9 @@
 #include "db/RequestTransaction.h"
 
 #include "db/DbError.h"
+#include "db/PgTransaction.h"
+
+#include <algorithm>
 
 namespace lumivra::db {
 
@@ -33,15 +36,8 @@ QCoro::Task<RequestTransaction> RequestTransaction::begin(PgPool &pool, RequestS
 
 std::vector<PgQuery> RequestTransaction::opening(const RequestSettings &settings)
 {
-    std::vector<PgQuery> queries;
-    queries.push_back(
-        PgQuery{settings.readOnly ? QByteArrayLiteral("begin read only") : QByteArrayLiteral("begin"), {}, true});
-    queries.push_back(PgQuery{
-        QByteArrayLiteral("select set_config('role', $1, true), set_config('request.jwt.claims', $2, true),"
-                          " set_config('statement_timeout', $3, true)"),
-        params(settings.role, settings.claimsJson, QByteArray::number(std::max(1, settings.statementTimeoutMs))),
-        true});
-    return queries;
+    return openingStatements(settings.readOnly, settings.role, settings.claimsJson,
+                             std::max(1, settings.statementTimeoutMs));
 }
 
 QCoro::Task<RequestTransaction::Outcome> RequestTransaction::run(PgPool &pool, RequestSettings settings, QByteArray sql,
