@@ -8,8 +8,6 @@
 #include <exception>
 #include <future>
 
-#include <unistd.h>
-
 namespace lumivra {
 
 namespace {
@@ -78,7 +76,13 @@ QCoro::Task<void> ServerWorkers::start()
                 started.set_exception(std::current_exception());
             }
         });
-        worker.app = started.get_future().get(); // rethrows a failed start
+        try {
+            worker.app = started.get_future().get(); // rethrows a failed start
+        } catch (...) {
+            worker.thread->quit();
+            worker.thread->wait();
+            throw;
+        }
         m_workers.push_back(std::move(worker));
     }
     if (!m_workers.empty()) {
@@ -98,6 +102,5 @@ bool ServerWorkers::handOff(qintptr descriptor)
     QMetaObject::invokeMethod(app, [app, descriptor] { app->adoptConnection(descriptor); });
     return true;
 }
-
 
 } // namespace lumivra
