@@ -7,7 +7,6 @@
 #include "features/agent/commission/CommissionMonthGroup.h"
 #include "features/agent/commission/content/CommissionLedgerContent.h"
 #include "features/agent/shared/RefreshableList.h"
-#include "features/shared/portal_home/PortalHomeLayout.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -98,12 +97,7 @@ CommissionLedgerScreen::CommissionLedgerScreen(QWidget *parent) : QWidget(parent
 {
     setObjectName(QStringLiteral("CommissionLedgerScreen"));
     const CommissionLedgerContent &texts = localized(commissionLedgerContent(), localeProvider().languageCode());
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(portal_home::backdropAppBar(this, texts.title));
-    m_list = new RefreshableList(this);
-    layout->addWidget(m_list, 1);
+    m_list = RefreshableList::fillScreen(this, texts.title);
     connect(m_list, &RefreshableList::refreshRequested, this, &CommissionLedgerScreen::refresh);
     connect(&commissionLedgerProvider(), &Notifier::changed, this, &CommissionLedgerScreen::render);
     render();

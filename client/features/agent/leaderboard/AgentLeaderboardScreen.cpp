@@ -5,11 +5,9 @@
 #include "features/agent/leaderboard/LeaderboardProvider.h"
 #include "features/agent/leaderboard/content/AgentLeaderboardContent.h"
 #include "features/agent/shared/RefreshableList.h"
-#include "features/shared/portal_home/PortalHomeLayout.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace lumivra {
 
@@ -57,12 +55,7 @@ AgentLeaderboardScreen::AgentLeaderboardScreen(QWidget *parent) : QWidget(parent
 {
     setObjectName(QStringLiteral("AgentLeaderboardScreen"));
     const AgentLeaderboardContent &texts = localized(agentLeaderboardContent(), localeProvider().languageCode());
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(portal_home::backdropAppBar(this, texts.title));
-    m_list = new RefreshableList(this);
-    layout->addWidget(m_list, 1);
+    m_list = RefreshableList::fillScreen(this, texts.title);
     connect(m_list, &RefreshableList::refreshRequested, this, &AgentLeaderboardScreen::refresh);
     connect(&leaderboardProvider(), &Notifier::changed, this, &AgentLeaderboardScreen::render);
     render();

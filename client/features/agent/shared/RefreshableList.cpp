@@ -17,6 +17,17 @@ constexpr int kOverscrollDistance = 360; // wheel eighths of a degree past the t
 constexpr int kColumnWidth = 640;
 } // namespace
 
+RefreshableList *RefreshableList::fillScreen(QWidget *screen, const QString &title)
+{
+    auto *layout = new QVBoxLayout(screen);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(portal_home::backdropAppBar(screen, title));
+    auto *list = new RefreshableList(screen);
+    layout->addWidget(list, 1);
+    return list;
+}
+
 RefreshableList::RefreshableList(QWidget *parent) : QScrollArea(parent)
 {
     setObjectName(QStringLiteral("RefreshableList"));

@@ -15,6 +15,10 @@ class RefreshableList final : public QScrollArea {
 public:
     explicit RefreshableList(QWidget *parent = nullptr);
 
+    // Lays `screen` out as the backdrop's white app bar titled `title` over a
+    // list filling the rest; returns the list.
+    static RefreshableList *fillScreen(QWidget *screen, const QString &title);
+
     void showBusy();
     void showMessage(const QString &text);
     // Takes ownership of `items` and stacks them in a centred column.
