@@ -60,4 +60,14 @@ AgentContract agentContract();
 const AgentContractScreenContent &agentContractScreen();
 } // namespace content_en
 
+namespace content_zu {
+AgentContract agentContract();
+const AgentContractScreenContent &agentContractScreen();
+} // namespace content_zu
+
+namespace content_st {
+AgentContract agentContract();
+const AgentContractScreenContent &agentContractScreen();
+} // namespace content_st
+
 } // namespace lumivra

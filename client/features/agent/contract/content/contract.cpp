@@ -7,9 +7,13 @@ namespace lumivra {
 namespace {
 constexpr LocaleEntry<AgentContract (*)()> kAgentContractByLocale[] = {
     {"en", &content_en::agentContract},
+    {"zu", &content_zu::agentContract},
+    {"st", &content_st::agentContract},
 };
 constexpr LocaleEntry<const AgentContractScreenContent &(*)()> kAgentContractScreenByLocale[] = {
     {"en", &content_en::agentContractScreen},
+    {"zu", &content_zu::agentContractScreen},
+    {"st", &content_st::agentContractScreen},
 };
 } // namespace
 
