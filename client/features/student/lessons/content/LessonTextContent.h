@@ -29,5 +29,11 @@ std::span<const LessonTextSection> lessonTextSectionsFor(std::string_view lesson
 namespace content_en {
 LessonTextTable lessonTexts();
 }
+namespace content_es {
+LessonTextTable lessonTexts();
+}
+namespace content_af {
+LessonTextTable lessonTexts();
+}
 
 } // namespace lumivra
