@@ -3,6 +3,7 @@
 // and no text left empty or left in English.
 #include "ContentLanguages.h"
 
+#include "features/student/assessment/content/AssessmentContent.h"
 #include "features/student/lessons/content/LessonTextContent.h"
 #include "features/student/lessons/exercises/content/HowToLearnAnythingContent.h"
 #include "features/student/lessons/exercises/content/HowToReviseExerciseContent.h"
@@ -142,6 +143,18 @@ void walkVirtualReading(Walk &walk, std::string_view language)
     }
 }
 
+void walkAssessments(Walk &walk, std::string_view language)
+{
+    const AssessmentCatalogContent &c = assessmentCatalogContentFor(language);
+    walk.text("instructions", c.instructions);
+    for (const AssessmentTestContentEntry &test : c.tests) {
+        const std::string base(test.key);
+        walk.text(base + "/title", test.content.title);
+        walk.texts(base + "/questions", test.content.questions);
+        walk.texts(base + "/messages", test.content.messages);
+    }
+}
+
 struct Body {
     const char *name;
     Walker walk;
@@ -155,6 +168,7 @@ const std::vector<Body> &bodies()
         {"how_to_revise_exercise", walkHowToRevise},
         {"reading_conceptualizing", walkReadingConceptualizing},
         {"virtual_reading", walkVirtualReading},
+        {"assessments", walkAssessments},
     };
     return list;
 }
