@@ -3,6 +3,7 @@
 // and no text left empty or left in English.
 #include "ContentLanguages.h"
 
+#include "features/shared/become_agent/content/BecomeAgentContent.h"
 #include "features/student/assessment/content/AssessmentContent.h"
 #include "features/student/lessons/content/LessonTextContent.h"
 #include "features/student/lessons/exercises/content/HowToLearnAnythingContent.h"
@@ -155,6 +156,45 @@ void walkAssessments(Walk &walk, std::string_view language)
     }
 }
 
+void walkBecomeAgent(Walk &walk, std::string_view language)
+{
+    const BecomeAgentContent &c = becomeAgentContentFor(language);
+    for (const auto &[path, value] :
+         {std::pair{"title", c.title}, {"subtitle", c.subtitle}, {"introBody", c.introBody},
+          {"whatAgentDoesHeading", c.whatAgentDoesHeading}, {"whatAgentDoesBody", c.whatAgentDoesBody},
+          {"stepsHeading", c.stepsHeading}, {"benefitsTitle", c.benefitsTitle},
+          {"alreadyAgentTitle", c.alreadyAgentTitle}, {"alreadyAgentAgentBody", c.alreadyAgentAgentBody},
+          {"alreadyAgentOtherBody", c.alreadyAgentOtherBody}, {"goToAgentPortal", c.goToAgentPortal},
+          {"sameAccountTitle", c.sameAccountTitle}, {"sameAccountBody", c.sameAccountBody},
+          {"sameAccountButton", c.sameAccountButton}, {"signUpLabel", c.signUpLabel}, {"footer", c.footer}})
+        walk.text(path, value);
+    for (const BecomeAgentStepContent &step : c.steps) {
+        const std::string base = "step/" + std::to_string(step.number);
+        walk.text(base + "/title", step.title);
+        walk.text(base + "/body", step.body);
+        walk.texts(base + "/bullets", step.bullets);
+        // Optional parts: present in a translation exactly where English has them.
+        for (const auto &[part, value] : {std::pair{"/closingLine", step.closingLine}, {"/footnote", step.footnote},
+                                          {"/noteLead", step.noteLead}, {"/noteText", step.noteText}}) {
+            if (value)
+                walk.text(base + part, value);
+            else
+                walk.mark(base + part + "#absent");
+        }
+        if (step.table) {
+            walk.texts(base + "/table/header", step.table->header);
+            int r = 0;
+            for (const auto &row : step.table->rows)
+                walk.texts(base + "/table/row/" + std::to_string(r++), row);
+        }
+    }
+    int g = 0;
+    for (const BecomeAgentBenefitGroupContent &group : c.benefitGroups) {
+        walk.text("benefit/" + std::to_string(g), group.name);
+        walk.texts("benefit/" + std::to_string(g++) + "/lines", group.lines);
+    }
+}
+
 struct Body {
     const char *name;
     Walker walk;
@@ -169,6 +209,7 @@ const std::vector<Body> &bodies()
         {"reading_conceptualizing", walkReadingConceptualizing},
         {"virtual_reading", walkVirtualReading},
         {"assessments", walkAssessments},
+        {"become_agent", walkBecomeAgent},
     };
     return list;
 }
@@ -202,6 +243,17 @@ bool onlyFixedNames(std::string text)
     return std::none_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c) || c >= 0x80; });
 }
 
+// Words the glossary gives the same spelling as English in a language.
+bool sameWordInLanguage(std::string_view language, const std::string &text)
+{
+    static const std::vector<std::pair<std::string_view, std::string_view>> allowed = {
+        {"es", "Plan"},
+        {"af", "Plan"},
+    };
+    return std::find(allowed.begin(), allowed.end(), std::pair<std::string_view, std::string_view>{language, text})
+        != allowed.end();
+}
+
 class TranslatedBody : public ::testing::TestWithParam<std::tuple<std::size_t, std::string_view>> {};
 
 TEST_P(TranslatedBody, HasTheEnglishShapeAndIsFullyTranslated)
@@ -222,7 +274,7 @@ TEST_P(TranslatedBody, HasTheEnglishShapeAndIsFullyTranslated)
         EXPECT_NE(tr.text, "<null>") << body.name << "/" << tr.path;
         EXPECT_EQ(tr.text, std::string(tr.text.c_str())) << "embedded NUL in " << tr.path;
         EXPECT_EQ(placeholders(tr.text), placeholders(en.text)) << body.name << "/" << tr.path << ": " << tr.text;
-        if (language != "en" && !onlyFixedNames(en.text))
+        if (language != "en" && !onlyFixedNames(en.text) && !sameWordInLanguage(language, en.text))
             EXPECT_NE(tr.text, en.text) << body.name << "/" << tr.path << " is still English";
     }
 }
