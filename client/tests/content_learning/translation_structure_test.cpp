@@ -3,6 +3,7 @@
 // and no text left empty or left in English.
 #include "ContentLanguages.h"
 
+#include "features/agent/contract/content/ContractContent.h"
 #include "features/shared/become_agent/content/BecomeAgentContent.h"
 #include "features/student/assessment/content/AssessmentContent.h"
 #include "features/student/lessons/content/LessonTextContent.h"
@@ -195,6 +196,42 @@ void walkBecomeAgent(Walk &walk, std::string_view language)
     }
 }
 
+void walkAgentContract(Walk &walk, std::string_view language)
+{
+    int s = 0;
+    for (const ContractStep &step : agentContractFor(language)) {
+        const std::string base = "step/" + std::to_string(s++);
+        walk.text(base, step.title);
+        int n = 0;
+        for (const ContractSection &section : step.sections) {
+            const std::string sectionBase = base + "/section/" + std::to_string(n++);
+            walk.text(sectionBase, section.title);
+            // Sections keep their numbers ("7. ..."): references between them must stay true.
+            walk.mark(sectionBase + "#number=" + std::string(section.title).substr(0, std::string(section.title).find('.')));
+            walk.texts(sectionBase + "/paragraphs", section.paragraphs);
+            walk.texts(sectionBase + "/bullets", section.bullets);
+        }
+    }
+}
+
+void walkAgentContractScreen(Walk &walk, std::string_view language)
+{
+    const AgentContractScreenContent &c = agentContractScreenContentFor(language);
+    for (const auto &[path, value] :
+         {std::pair{"title", c.title}, {"testRunNotice", c.testRunNotice}, {"signFailed", c.signFailed},
+          {"stepOf", c.stepOf}, {"execute", c.execute}, {"continueButton", c.continueButton},
+          {"welcome", c.welcome}, {"welcomeIntro", c.welcomeIntro}, {"legalNameLabel", c.legalNameLabel},
+          {"emailLabel", c.emailLabel}, {"phoneLabel", c.phoneLabel}, {"addressLabel", c.addressLabel},
+          {"territoryLabel", c.territoryLabel}, {"signTitle", c.signTitle}, {"signSubtitle", c.signSubtitle},
+          {"signLabel", c.signLabel}, {"signNote", c.signNote}, {"acknowledge", c.acknowledge},
+          {"signedTitle", c.signedTitle}, {"signedBody", c.signedBody}, {"viewPdf", c.viewPdf},
+          {"continuePortal", c.continuePortal}, {"finishing", c.finishing}, {"finishFailed", c.finishFailed},
+          {"retry", c.retry}})
+        walk.text(path, value);
+    // The sample signature is a person's name, the same in every language.
+    walk.mark(std::string("signHint#") + c.signHint);
+}
+
 struct Body {
     const char *name;
     Walker walk;
@@ -210,6 +247,8 @@ const std::vector<Body> &bodies()
         {"virtual_reading", walkVirtualReading},
         {"assessments", walkAssessments},
         {"become_agent", walkBecomeAgent},
+        {"agent_contract", walkAgentContract},
+        {"agent_contract_screen", walkAgentContractScreen},
     };
     return list;
 }
