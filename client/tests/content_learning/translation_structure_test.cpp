@@ -313,8 +313,9 @@ TEST_P(TranslatedBody, HasTheEnglishShapeAndIsFullyTranslated)
         EXPECT_NE(tr.text, "<null>") << body.name << "/" << tr.path;
         EXPECT_EQ(tr.text, std::string(tr.text.c_str())) << "embedded NUL in " << tr.path;
         EXPECT_EQ(placeholders(tr.text), placeholders(en.text)) << body.name << "/" << tr.path << ": " << tr.text;
-        if (language != "en" && !onlyFixedNames(en.text) && !sameWordInLanguage(language, en.text))
+        if (language != "en" && !onlyFixedNames(en.text) && !sameWordInLanguage(language, en.text)) {
             EXPECT_NE(tr.text, en.text) << body.name << "/" << tr.path << " is still English";
+        }
     }
 }
 

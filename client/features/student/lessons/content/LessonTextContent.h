@@ -35,5 +35,11 @@ LessonTextTable lessonTexts();
 namespace content_af {
 LessonTextTable lessonTexts();
 }
+namespace content_zu {
+LessonTextTable lessonTexts();
+}
+namespace content_st {
+LessonTextTable lessonTexts();
+}
 
 } // namespace lumivra
