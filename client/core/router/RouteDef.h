@@ -18,7 +18,7 @@ struct RouteDef {
     QString pattern; // "/student/lessons/:id"
     ShellKind shell = ShellKind::None;
     int tab = -1;
-    std::optional<PortalRole> portalHome;
+    std::optional<PortalRole> portalHome = std::nullopt;
 };
 
 } // namespace lumivra
