@@ -42,11 +42,19 @@ struct BrainAndMindExerciseContent {
 namespace content_en {
 const BrainAndMindExerciseContent &brainAndMindExercise();
 }
+namespace content_zu {
+const BrainAndMindExerciseContent &brainAndMindExercise();
+}
+namespace content_st {
+const BrainAndMindExerciseContent &brainAndMindExercise();
+}
 
 inline const BrainAndMindExerciseContent &brainAndMindExerciseContentFor(std::string_view languageCode)
 {
     static constexpr LocaleEntry<const BrainAndMindExerciseContent &(*)()> byLocale[] = {
         {"en", &content_en::brainAndMindExercise},
+        {"zu", &content_zu::brainAndMindExercise},
+        {"st", &content_st::brainAndMindExercise},
     };
     return pickLocale(byLocale, languageCode)();
 }

@@ -40,11 +40,19 @@ struct UnderstandingStrategyContent {
 namespace content_en {
 const UnderstandingStrategyContent &understandingStrategy();
 }
+namespace content_zu {
+const UnderstandingStrategyContent &understandingStrategy();
+}
+namespace content_st {
+const UnderstandingStrategyContent &understandingStrategy();
+}
 
 inline const UnderstandingStrategyContent &understandingStrategyContentFor(std::string_view languageCode)
 {
     static constexpr LocaleEntry<const UnderstandingStrategyContent &(*)()> byLocale[] = {
         {"en", &content_en::understandingStrategy},
+        {"zu", &content_zu::understandingStrategy},
+        {"st", &content_st::understandingStrategy},
     };
     return pickLocale(byLocale, languageCode)();
 }
