@@ -6,6 +6,6 @@
 namespace lumivra::testing {
 
 // The languages whose content bodies are checked against English, English first.
-inline constexpr std::array<std::string_view, 3> kContentLanguages = {"en", "es", "af"};
+inline constexpr std::array<std::string_view, 5> kContentLanguages = {"en", "es", "af", "zu", "st"};
 
 } // namespace lumivra::testing

@@ -12,6 +12,7 @@ struct LanguageTips {
 
 constexpr LanguageTips kLanguages[] = {
     {u"en", &daily_tips_content::kEnglish},
+    {u"zu", &daily_tips_content::kZulu},
 };
 
 std::span<const char *const> listFor(const DailyTipsLanguage &tips, DailyTipsAudience audience)
