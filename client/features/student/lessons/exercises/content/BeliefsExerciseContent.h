@@ -41,11 +41,19 @@ struct BeliefsExerciseContent {
 namespace content_en {
 const BeliefsExerciseContent &beliefsExercise();
 }
+namespace content_es {
+const BeliefsExerciseContent &beliefsExercise();
+}
+namespace content_af {
+const BeliefsExerciseContent &beliefsExercise();
+}
 
 inline const BeliefsExerciseContent &beliefsExerciseContentFor(std::string_view languageCode)
 {
     static constexpr LocaleEntry<const BeliefsExerciseContent &(*)()> byLocale[] = {
         {"en", &content_en::beliefsExercise},
+        {"es", &content_es::beliefsExercise},
+        {"af", &content_af::beliefsExercise},
     };
     return pickLocale(byLocale, languageCode)();
 }
