@@ -5,6 +5,7 @@
 
 #include "features/agent/contract/content/ContractContent.h"
 #include "features/shared/become_agent/content/BecomeAgentContent.h"
+#include "features/shared/terms/content/TermsSection.h"
 #include "features/student/assessment/content/AssessmentContent.h"
 #include "features/student/lessons/content/LessonTextContent.h"
 #include "features/student/lessons/exercises/content/BeliefsExerciseContent.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <regex>
 #include <string>
@@ -291,6 +293,23 @@ void walkAgentContractScreen(Walk &walk, std::string_view language)
     walk.mark(std::string("signHint#") + c.signHint);
 }
 
+void walkTerms(Walk &walk, std::string_view language)
+{
+    for (const char *role : {"student", "teacher", "parent", "school"}) {
+        int n = 0;
+        for (const TermsSection &section : termsSectionsForRole(role, language)) {
+            const std::string base = std::string(role) + "/" + std::to_string(n++);
+            const std::string title(section.title);
+            walk.text(base, section.title);
+            // A numbered heading keeps its number.
+            if (!title.empty() && std::isdigit(static_cast<unsigned char>(title[0])))
+                walk.mark(base + "#number=" + title.substr(0, title.find('.')));
+            walk.texts(base + "/paragraphs", section.paragraphs);
+            walk.texts(base + "/bullets", section.bullets);
+        }
+    }
+}
+
 struct Body {
     const char *name;
     Walker walk;
@@ -309,6 +328,7 @@ const std::vector<Body> &bodies()
         {"virtual_reading", walkVirtualReading},
         {"assessments", walkAssessments},
         {"become_agent", walkBecomeAgent},
+        {"terms", walkTerms},
         {"agent_contract", walkAgentContract},
         {"agent_contract_screen", walkAgentContractScreen},
     };
