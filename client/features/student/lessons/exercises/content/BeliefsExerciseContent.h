@@ -47,6 +47,12 @@ const BeliefsExerciseContent &beliefsExercise();
 namespace content_af {
 const BeliefsExerciseContent &beliefsExercise();
 }
+namespace content_zu {
+const BeliefsExerciseContent &beliefsExercise();
+}
+namespace content_st {
+const BeliefsExerciseContent &beliefsExercise();
+}
 
 inline const BeliefsExerciseContent &beliefsExerciseContentFor(std::string_view languageCode)
 {
@@ -54,6 +60,8 @@ inline const BeliefsExerciseContent &beliefsExerciseContentFor(std::string_view 
         {"en", &content_en::beliefsExercise},
         {"es", &content_es::beliefsExercise},
         {"af", &content_af::beliefsExercise},
+        {"zu", &content_zu::beliefsExercise},
+        {"st", &content_st::beliefsExercise},
     };
     return pickLocale(byLocale, languageCode)();
 }

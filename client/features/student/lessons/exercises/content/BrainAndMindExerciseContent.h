@@ -48,6 +48,12 @@ const BrainAndMindExerciseContent &brainAndMindExercise();
 namespace content_af {
 const BrainAndMindExerciseContent &brainAndMindExercise();
 }
+namespace content_zu {
+const BrainAndMindExerciseContent &brainAndMindExercise();
+}
+namespace content_st {
+const BrainAndMindExerciseContent &brainAndMindExercise();
+}
 
 inline const BrainAndMindExerciseContent &brainAndMindExerciseContentFor(std::string_view languageCode)
 {
@@ -55,6 +61,8 @@ inline const BrainAndMindExerciseContent &brainAndMindExerciseContentFor(std::st
         {"en", &content_en::brainAndMindExercise},
         {"es", &content_es::brainAndMindExercise},
         {"af", &content_af::brainAndMindExercise},
+        {"zu", &content_zu::brainAndMindExercise},
+        {"st", &content_st::brainAndMindExercise},
     };
     return pickLocale(byLocale, languageCode)();
 }

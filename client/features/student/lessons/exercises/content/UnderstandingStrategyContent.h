@@ -46,6 +46,12 @@ const UnderstandingStrategyContent &understandingStrategy();
 namespace content_af {
 const UnderstandingStrategyContent &understandingStrategy();
 }
+namespace content_zu {
+const UnderstandingStrategyContent &understandingStrategy();
+}
+namespace content_st {
+const UnderstandingStrategyContent &understandingStrategy();
+}
 
 inline const UnderstandingStrategyContent &understandingStrategyContentFor(std::string_view languageCode)
 {
@@ -53,6 +59,8 @@ inline const UnderstandingStrategyContent &understandingStrategyContentFor(std::
         {"en", &content_en::understandingStrategy},
         {"es", &content_es::understandingStrategy},
         {"af", &content_af::understandingStrategy},
+        {"zu", &content_zu::understandingStrategy},
+        {"st", &content_st::understandingStrategy},
     };
     return pickLocale(byLocale, languageCode)();
 }
