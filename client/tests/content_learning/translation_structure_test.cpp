@@ -5,16 +5,21 @@
 
 #include "features/agent/contract/content/ContractContent.h"
 #include "features/shared/become_agent/content/BecomeAgentContent.h"
+#include "features/shared/terms/content/TermsSection.h"
 #include "features/student/assessment/content/AssessmentContent.h"
 #include "features/student/lessons/content/LessonTextContent.h"
+#include "features/student/lessons/exercises/content/BeliefsExerciseContent.h"
+#include "features/student/lessons/exercises/content/BrainAndMindExerciseContent.h"
 #include "features/student/lessons/exercises/content/HowToLearnAnythingContent.h"
 #include "features/student/lessons/exercises/content/HowToReviseExerciseContent.h"
 #include "features/student/lessons/exercises/content/ReadingConceptualizingContent.h"
+#include "features/student/lessons/exercises/content/UnderstandingStrategyContent.h"
 #include "features/student/lessons/exercises/content/VirtualReadingContent.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <regex>
 #include <string>
@@ -61,6 +66,62 @@ void walkLessonTexts(Walk &walk, std::string_view language)
         }
         walk.mark(base + "#sections=" + std::to_string(s));
     }
+}
+
+void walkBeliefsExercise(Walk &walk, std::string_view language)
+{
+    const BeliefsExerciseContent &c = beliefsExerciseContentFor(language);
+    walk.text("title", c.title);
+    walk.texts("stepNames", c.stepNames);
+    walk.text("structureIntro", c.structureIntro);
+    walk.texts("houseParts", c.houseParts);
+    walk.texts("houseAnswers", c.houseAnswers);
+    walk.text("notQuite", c.notQuite);
+    walk.text("foundationQuestion", c.foundationQuestion);
+    walk.text("fixedThought", c.fixedThought.thought);
+    walk.text("fixedThought/verdict", c.fixedThought.verdict);
+    walk.text("growthThought", c.growthThought.thought);
+    walk.text("growthThought/verdict", c.growthThought.verdict);
+    walk.text("roofQuestion", c.roofQuestion);
+    walk.text("yearsWord", c.yearsWord);
+    walk.texts("treeMessages", c.treeMessages);
+    walk.text("buildIntro", c.buildIntro);
+    walk.texts("buildLabels", c.buildLabels);
+    walk.text("savingLabel", c.savingLabel);
+    walk.text("savedMessage", c.savedMessage);
+    walk.text("firstBeliefTitle", c.firstBeliefTitle);
+}
+
+// The practice word is left out: it is an English word on purpose in every language.
+void walkBrainAndMindExercise(Walk &walk, std::string_view language)
+{
+    const BrainAndMindExerciseContent &c = brainAndMindExerciseContentFor(language);
+    walk.text("title", c.title);
+    walk.texts("stepNames", c.stepNames);
+    for (const auto &[path, value] :
+         {std::pair{"neuronsFact", c.neuronsFact}, {"hardwareQuote", c.hardwareQuote}, {"sensesIntro", c.sensesIntro},
+          {"experimentIntro", c.experimentIntro}, {"experimentQuote", c.experimentQuote},
+          {"experimentNote", c.experimentNote}, {"spellingIntro", c.spellingIntro}, {"phoneticNote", c.phoneticNote},
+          {"colorPrompt", c.colorPrompt}, {"forwardsLabel", c.forwardsLabel}, {"backwardsLabel", c.backwardsLabel},
+          {"checkButton", c.checkButton}, {"perfect", c.perfect}, {"notQuite", c.notQuite}})
+        walk.text(path, value);
+    for (const InnerSense &sense : c.senses)
+        walk.text(std::string("sense#") + sense.emoji, sense.label);
+}
+
+void walkUnderstandingStrategy(Walk &walk, std::string_view language)
+{
+    const UnderstandingStrategyContent &c = understandingStrategyContentFor(language);
+    walk.text("title", c.title);
+    walk.texts("stepNames", c.stepNames);
+    for (const auto &[path, value] :
+         {std::pair{"identifyText", c.identifyText}, {"wordLabel", c.wordLabel}, {"wordHint", c.wordHint},
+          {"wordError", c.wordError}, {"demoWord", c.demoWord}, {"meaningText", c.meaningText},
+          {"meaningQuestion", c.meaningQuestion}, {"exampleText", c.exampleText}, {"exampleHint", c.exampleHint},
+          {"pictureText", c.pictureText}, {"emotionText", c.emotionText}, {"seeItText", c.seeItText},
+          {"labelWord", c.labelWord}, {"hearItText", c.hearItText}, {"doneText", c.doneText},
+          {"doneSubtext", c.doneSubtext}, {"doneButton", c.doneButton}})
+        walk.text(path, value);
 }
 
 void walkHowToLearnAnything(Walk &walk, std::string_view language)
@@ -232,6 +293,23 @@ void walkAgentContractScreen(Walk &walk, std::string_view language)
     walk.mark(std::string("signHint#") + c.signHint);
 }
 
+void walkTerms(Walk &walk, std::string_view language)
+{
+    for (const char *role : {"student", "teacher", "parent", "school"}) {
+        int n = 0;
+        for (const TermsSection &section : termsSectionsForRole(role, language)) {
+            const std::string base = std::string(role) + "/" + std::to_string(n++);
+            const std::string title(section.title);
+            walk.text(base, section.title);
+            // A numbered heading keeps its number.
+            if (!title.empty() && std::isdigit(static_cast<unsigned char>(title[0])))
+                walk.mark(base + "#number=" + title.substr(0, title.find('.')));
+            walk.texts(base + "/paragraphs", section.paragraphs);
+            walk.texts(base + "/bullets", section.bullets);
+        }
+    }
+}
+
 struct Body {
     const char *name;
     Walker walk;
@@ -241,12 +319,16 @@ const std::vector<Body> &bodies()
 {
     static const std::vector<Body> list = {
         {"lesson_texts", walkLessonTexts},
+        {"beliefs_exercise", walkBeliefsExercise},
+        {"brain_and_mind_exercise", walkBrainAndMindExercise},
+        {"understanding_strategy_exercise", walkUnderstandingStrategy},
         {"how_to_learn_anything", walkHowToLearnAnything},
         {"how_to_revise_exercise", walkHowToRevise},
         {"reading_conceptualizing", walkReadingConceptualizing},
         {"virtual_reading", walkVirtualReading},
         {"assessments", walkAssessments},
         {"become_agent", walkBecomeAgent},
+        {"terms", walkTerms},
         {"agent_contract", walkAgentContract},
         {"agent_contract_screen", walkAgentContractScreen},
     };

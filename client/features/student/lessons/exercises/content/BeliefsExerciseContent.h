@@ -41,6 +41,12 @@ struct BeliefsExerciseContent {
 namespace content_en {
 const BeliefsExerciseContent &beliefsExercise();
 }
+namespace content_es {
+const BeliefsExerciseContent &beliefsExercise();
+}
+namespace content_af {
+const BeliefsExerciseContent &beliefsExercise();
+}
 namespace content_zu {
 const BeliefsExerciseContent &beliefsExercise();
 }
@@ -52,6 +58,8 @@ inline const BeliefsExerciseContent &beliefsExerciseContentFor(std::string_view 
 {
     static constexpr LocaleEntry<const BeliefsExerciseContent &(*)()> byLocale[] = {
         {"en", &content_en::beliefsExercise},
+        {"es", &content_es::beliefsExercise},
+        {"af", &content_af::beliefsExercise},
         {"zu", &content_zu::beliefsExercise},
         {"st", &content_st::beliefsExercise},
     };

@@ -42,6 +42,12 @@ struct BrainAndMindExerciseContent {
 namespace content_en {
 const BrainAndMindExerciseContent &brainAndMindExercise();
 }
+namespace content_es {
+const BrainAndMindExerciseContent &brainAndMindExercise();
+}
+namespace content_af {
+const BrainAndMindExerciseContent &brainAndMindExercise();
+}
 namespace content_zu {
 const BrainAndMindExerciseContent &brainAndMindExercise();
 }
@@ -53,6 +59,8 @@ inline const BrainAndMindExerciseContent &brainAndMindExerciseContentFor(std::st
 {
     static constexpr LocaleEntry<const BrainAndMindExerciseContent &(*)()> byLocale[] = {
         {"en", &content_en::brainAndMindExercise},
+        {"es", &content_es::brainAndMindExercise},
+        {"af", &content_af::brainAndMindExercise},
         {"zu", &content_zu::brainAndMindExercise},
         {"st", &content_st::brainAndMindExercise},
     };

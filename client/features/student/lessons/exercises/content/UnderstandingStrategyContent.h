@@ -40,6 +40,12 @@ struct UnderstandingStrategyContent {
 namespace content_en {
 const UnderstandingStrategyContent &understandingStrategy();
 }
+namespace content_es {
+const UnderstandingStrategyContent &understandingStrategy();
+}
+namespace content_af {
+const UnderstandingStrategyContent &understandingStrategy();
+}
 namespace content_zu {
 const UnderstandingStrategyContent &understandingStrategy();
 }
@@ -51,6 +57,8 @@ inline const UnderstandingStrategyContent &understandingStrategyContentFor(std::
 {
     static constexpr LocaleEntry<const UnderstandingStrategyContent &(*)()> byLocale[] = {
         {"en", &content_en::understandingStrategy},
+        {"es", &content_es::understandingStrategy},
+        {"af", &content_af::understandingStrategy},
         {"zu", &content_zu::understandingStrategy},
         {"st", &content_st::understandingStrategy},
     };
