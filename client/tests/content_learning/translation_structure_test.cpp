@@ -34,6 +34,7 @@ using lumivra::testing::placeholders;
 struct Item {
     std::string path;
     std::string text;
+    bool mayEqualEnglish = false;
 };
 
 class Walk {
@@ -48,6 +49,8 @@ public:
         items.push_back({path + "#count=" + std::to_string(i), {}});
     }
     void mark(const std::string &path) { items.push_back({path, {}}); }
+    // A practice word a language may keep in English (the exercise is about that word).
+    void word(const std::string &path, const char *value) { items.push_back({path, value ? value : "<null>", true}); }
 
     std::vector<Item> items;
 };
@@ -116,12 +119,14 @@ void walkUnderstandingStrategy(Walk &walk, std::string_view language)
     walk.texts("stepNames", c.stepNames);
     for (const auto &[path, value] :
          {std::pair{"identifyText", c.identifyText}, {"wordLabel", c.wordLabel}, {"wordHint", c.wordHint},
-          {"wordError", c.wordError}, {"demoWord", c.demoWord}, {"meaningText", c.meaningText},
+          {"wordError", c.wordError}, {"meaningText", c.meaningText},
           {"meaningQuestion", c.meaningQuestion}, {"exampleText", c.exampleText}, {"exampleHint", c.exampleHint},
           {"pictureText", c.pictureText}, {"emotionText", c.emotionText}, {"seeItText", c.seeItText},
-          {"labelWord", c.labelWord}, {"hearItText", c.hearItText}, {"doneText", c.doneText},
-          {"doneSubtext", c.doneSubtext}, {"doneButton", c.doneButton}})
+          {"hearItText", c.hearItText}, {"doneText", c.doneText}, {"doneSubtext", c.doneSubtext},
+          {"doneButton", c.doneButton}})
         walk.text(path, value);
+    walk.word("demoWord", c.demoWord);
+    walk.word("labelWord", c.labelWord);
 }
 
 void walkHowToLearnAnything(Walk &walk, std::string_view language)
@@ -362,7 +367,7 @@ TEST_P(TranslatedBody, HasTheEnglishShapeAndIsFullyTranslated)
         EXPECT_NE(tr.text, "<null>") << body.name << "/" << tr.path;
         EXPECT_EQ(tr.text, std::string(tr.text.c_str())) << "embedded NUL in " << tr.path;
         EXPECT_EQ(placeholders(tr.text), placeholders(en.text)) << body.name << "/" << tr.path << ": " << tr.text;
-        if (lumivra::testing::mustDifferFromEnglish(language, en.text)) {
+        if (!en.mayEqualEnglish && lumivra::testing::mustDifferFromEnglish(language, en.text)) {
             EXPECT_NE(tr.text, en.text) << body.name << "/" << tr.path << " is still English";
         }
     }

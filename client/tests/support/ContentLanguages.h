@@ -14,7 +14,7 @@
 namespace lumivra::testing {
 
 // The languages whose content bodies are checked against English, English first.
-inline constexpr std::array<std::string_view, 3> kContentLanguages = {"en", "es", "af"};
+inline constexpr std::array<std::string_view, 5> kContentLanguages = {"en", "es", "af", "zu", "st"};
 
 // The "{name}" placeholders of a text, sorted: a translation may move them but must keep every one.
 inline std::vector<std::string> placeholders(const std::string &text)
