@@ -1,7 +1,7 @@
 // Every translated body has the shape of its English original: the same items
 // in the same order, the same numbers and answer keys, the same placeholders,
 // and no text left empty or left in English.
-#include "ContentLanguages.h"
+#include "support/ContentLanguages.h"
 
 #include "features/agent/contract/content/ContractContent.h"
 #include "features/shared/become_agent/content/BecomeAgentContent.h"
@@ -21,19 +21,20 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
 namespace {
 
 using namespace lumivra;
+using lumivra::testing::placeholders;
 
 // One text of a body, named by where it sits ("beliefs/3/body"); structural
 // values such as answer indexes are folded into the name, so they are compared too.
 struct Item {
     std::string path;
     std::string text;
+    bool mayEqualEnglish = false;
 };
 
 class Walk {
@@ -48,6 +49,8 @@ public:
         items.push_back({path + "#count=" + std::to_string(i), {}});
     }
     void mark(const std::string &path) { items.push_back({path, {}}); }
+    // A practice word a language may keep in English (the exercise is about that word).
+    void word(const std::string &path, const char *value) { items.push_back({path, value ? value : "<null>", true}); }
 
     std::vector<Item> items;
 };
@@ -116,12 +119,14 @@ void walkUnderstandingStrategy(Walk &walk, std::string_view language)
     walk.texts("stepNames", c.stepNames);
     for (const auto &[path, value] :
          {std::pair{"identifyText", c.identifyText}, {"wordLabel", c.wordLabel}, {"wordHint", c.wordHint},
-          {"wordError", c.wordError}, {"demoWord", c.demoWord}, {"meaningText", c.meaningText},
+          {"wordError", c.wordError}, {"meaningText", c.meaningText},
           {"meaningQuestion", c.meaningQuestion}, {"exampleText", c.exampleText}, {"exampleHint", c.exampleHint},
           {"pictureText", c.pictureText}, {"emotionText", c.emotionText}, {"seeItText", c.seeItText},
-          {"labelWord", c.labelWord}, {"hearItText", c.hearItText}, {"doneText", c.doneText},
-          {"doneSubtext", c.doneSubtext}, {"doneButton", c.doneButton}})
+          {"hearItText", c.hearItText}, {"doneText", c.doneText}, {"doneSubtext", c.doneSubtext},
+          {"doneButton", c.doneButton}})
         walk.text(path, value);
+    walk.word("demoWord", c.demoWord);
+    walk.word("labelWord", c.labelWord);
 }
 
 void walkHowToLearnAnything(Walk &walk, std::string_view language)
@@ -342,39 +347,6 @@ std::vector<Item> itemsOf(const Body &body, std::string_view language)
     return walk.items;
 }
 
-std::vector<std::string> placeholders(const std::string &text)
-{
-    static const std::regex pattern(R"(\{[a-zA-Z]+\})");
-    std::vector<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
-        found.push_back(it->str());
-    std::sort(found.begin(), found.end());
-    return found;
-}
-
-// Names that stay the same in every language; a text made only of these (and
-// digits and punctuation) may equal its English original.
-bool onlyFixedNames(std::string text)
-{
-    for (const char *name : {"Vey Finance Game", "Vey Maths Game", "Vey Dollars", "Vey Game", "Lumivra", "Nilo",
-                             "XP", "Vey", "Free", "Bronze", "Silver", "Gold", "Platinum"}) {
-        for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name))
-            text.erase(at, std::char_traits<char>::length(name));
-    }
-    return std::none_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c) || c >= 0x80; });
-}
-
-// Words the glossary gives the same spelling as English in a language.
-bool sameWordInLanguage(std::string_view language, const std::string &text)
-{
-    static const std::vector<std::pair<std::string_view, std::string_view>> allowed = {
-        {"es", "Plan"},
-        {"af", "Plan"},
-    };
-    return std::find(allowed.begin(), allowed.end(), std::pair<std::string_view, std::string_view>{language, text})
-        != allowed.end();
-}
-
 class TranslatedBody : public ::testing::TestWithParam<std::tuple<std::size_t, std::string_view>> {};
 
 TEST_P(TranslatedBody, HasTheEnglishShapeAndIsFullyTranslated)
@@ -395,7 +367,7 @@ TEST_P(TranslatedBody, HasTheEnglishShapeAndIsFullyTranslated)
         EXPECT_NE(tr.text, "<null>") << body.name << "/" << tr.path;
         EXPECT_EQ(tr.text, std::string(tr.text.c_str())) << "embedded NUL in " << tr.path;
         EXPECT_EQ(placeholders(tr.text), placeholders(en.text)) << body.name << "/" << tr.path << ": " << tr.text;
-        if (language != "en" && !onlyFixedNames(en.text) && !sameWordInLanguage(language, en.text)) {
+        if (!en.mayEqualEnglish && lumivra::testing::mustDifferFromEnglish(language, en.text)) {
             EXPECT_NE(tr.text, en.text) << body.name << "/" << tr.path << " is still English";
         }
     }

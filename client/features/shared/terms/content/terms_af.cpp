@@ -79,7 +79,7 @@ constexpr const char *kStudent7P[] = {
     "gekoppel is, gesels. Boodskappe is nie privaat vir jou gekoppelde ouer of voog nie, wat die boodskappe wat aan "
     "jou gestuur word, kan lees.",
     "As enigiets op Vey jou onveilig of ongemaklik laat voel, stop, sê vir 'n ouer, onderwyser of ander volwassene "
-    "wat jy vertrou, en laat weet ons deur die voorstelbus in Instellings. Ons kan inhoud verwyder en rekeninge "
+    "wat jy vertrou, en laat weet ons deur die voorstellebus in Instellings. Ons kan inhoud verwyder en rekeninge "
     "opskort wat hierdie reëls oortree.",
 };
 constexpr const char *kStudent8P[] = {
@@ -182,7 +182,7 @@ constexpr const char *kTeacher7B[] = {
 constexpr const char *kTeacher8P[] = {
     "Kinderveiligheid kom eerste. As u enigiets op Vey sien of ontvang wat daarop dui dat 'n kind dalk in gevaar is, "
     "volg dadelik u skool se beskermingsprosedure en die rapporteringspligte van u land, en laat weet ons deur die "
-    "voorstelbus of ons ondersteuningskontakte sodat ons op die platform kan optree.",
+    "voorstellebus of ons ondersteuningskontakte sodat ons op die platform kan optree.",
     "Rapporteer ook boeliegedrag, onvanpaste boodskappe, nabootsing of misbruik van die platform. Ons kan die "
     "betrokke inhoud nagaan en rekeninge opskort terwyl ons ondersoek instel.",
 };
