@@ -28,35 +28,35 @@ void rethrowAsAuthError(const db::DbError &error)
     throw error;
 }
 
-QCoro::Task<QString> createAccount(db::PgConnection &connection, QString email, QString password,
+QCoro::Task<QString> createAccount(db::Transaction &tx, QString email, QString password,
                                    QJsonObject userMetadata)
 {
     const QByteArray metadata = QJsonDocument(userMetadata).toJson(QJsonDocument::Compact);
     db::PgParams arguments = db::params(email, password, metadata);
     db::PgResult result;
     try {
-        result = co_await connection.exec("select auth.create_user($1, $2, $3::jsonb)::text", std::move(arguments));
+        result = co_await tx.exec("select auth.create_user($1, $2, $3::jsonb)::text", std::move(arguments));
     } catch (const db::DbError &error) {
         rethrowAsAuthError(error);
     }
     co_return result.text(0, 0);
 }
 
-QCoro::Task<bool> deleteAccount(db::PgConnection &connection, QString userId)
+QCoro::Task<bool> deleteAccount(db::Transaction &tx, QString userId)
 {
     if (QUuid::fromString(userId).isNull()) {
         co_return false;
     }
-    const db::PgResult result = co_await connection.exec("select auth.delete_user($1::uuid)", db::params(userId));
+    const db::PgResult result = co_await tx.exec("select auth.delete_user($1::uuid)", db::params(userId));
     co_return result.boolean(0, 0);
 }
 
-QCoro::Task<std::optional<QJsonObject>> accountJson(db::PgConnection &connection, QString userId)
+QCoro::Task<std::optional<QJsonObject>> accountJson(db::Transaction &tx, QString userId)
 {
     if (QUuid::fromString(userId).isNull()) {
         co_return std::nullopt;
     }
-    const db::PgResult result = co_await connection.exec("select auth.user_json($1::uuid)::text", db::params(userId));
+    const db::PgResult result = co_await tx.exec("select auth.user_json($1::uuid)::text", db::params(userId));
     if (result.rows() == 0 || result.isNull(0, 0)) {
         co_return std::nullopt;
     }

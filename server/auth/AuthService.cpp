@@ -60,12 +60,9 @@ AuthService::AuthService(ServerContext server)
 {
 }
 
-QCoro::Task<db::PgTransaction> AuthService::serviceTransaction()
+QCoro::Task<db::Transaction> AuthService::serviceTransaction()
 {
-    db::TransactionOptions options;
-    options.role = QStringLiteral("service_role");
-    options.statementTimeoutMs = 15000;
-    co_return co_await db::PgTransaction::begin(m_server.pool(), std::move(options));
+    co_return co_await db::Transaction::begin(m_server.pool(), db::TransactionSettings::service());
 }
 
 http::HttpResponse AuthService::sessionReply(int status, const QJsonObject &user, const QString &sessionId,
@@ -123,7 +120,7 @@ QCoro::Task<http::HttpResponse> AuthService::signUp(http::HttpRequest request)
     QString userId;
     std::optional<AuthError> refusal;
     try {
-        userId = co_await createAccount(tx.connection(), email, password, metadata);
+        userId = co_await createAccount(tx, email, password, metadata);
     } catch (const AuthError &error) {
         refusal = error;
     }
@@ -134,7 +131,7 @@ QCoro::Task<http::HttpResponse> AuthService::signUp(http::HttpRequest request)
     const QByteArray refreshToken = newOpaqueToken();
     const db::PgResult session = co_await tx.exec("select auth.start_session($1::uuid, $2)::text",
                                                   db::params(userId, tokenHash(refreshToken)));
-    const auto user = co_await accountJson(tx.connection(), userId);
+    const auto user = co_await accountJson(tx, userId);
     co_await tx.commit();
     co_return sessionReply(200, user.value_or(QJsonObject()), session.text(0, 0), refreshToken);
 }
@@ -180,7 +177,7 @@ QCoro::Task<http::HttpResponse> AuthService::passwordGrant(QJsonObject body)
     const QByteArray refreshToken = newOpaqueToken();
     const db::PgResult session = co_await tx.exec("select auth.start_session($1::uuid, $2)::text",
                                                   db::params(userId, tokenHash(refreshToken)));
-    const auto user = co_await accountJson(tx.connection(), userId);
+    const auto user = co_await accountJson(tx, userId);
     co_await tx.commit();
     co_return sessionReply(200, user.value_or(QJsonObject()), session.text(0, 0), refreshToken);
 }
@@ -213,13 +210,13 @@ QCoro::Task<http::HttpResponse> AuthService::refreshGrant(QJsonObject body)
     }
     const QString userId = rotated.text(0, 1);
     const QString sessionId = rotated.text(0, 2);
-    const auto user = co_await accountJson(tx.connection(), userId);
+    const auto user = co_await accountJson(tx, userId);
     co_await tx.commit();
     co_return sessionReply(200, user.value_or(QJsonObject()), sessionId, refreshToken);
 }
 
 QCoro::Task<std::optional<Caller>> AuthService::sessionCaller(const http::HttpRequest &request,
-                                                              db::PgTransaction &tx, http::HttpResponse *refusal)
+                                                              db::Transaction &tx, http::HttpResponse *refusal)
 {
     const CallerResult result = resolveCaller(request, m_server.config().jwtSecret, QDateTime::currentSecsSinceEpoch());
     if (!result.caller) {
@@ -279,7 +276,7 @@ QCoro::Task<http::HttpResponse> AuthService::user(http::HttpRequest request)
         co_await tx.rollback();
         co_return refusal;
     }
-    const auto user = co_await accountJson(tx.connection(), caller->userId);
+    const auto user = co_await accountJson(tx, caller->userId);
     co_await tx.commit();
     if (!user) {
         co_return authErrorReply(403, QStringLiteral("user_not_found"),
@@ -327,7 +324,7 @@ QCoro::Task<http::HttpResponse> AuthService::updateUser(http::HttpRequest reques
         co_await tx.rollback();
         co_return authErrorReply(*failure);
     }
-    const auto user = co_await accountJson(tx.connection(), userId);
+    const auto user = co_await accountJson(tx, userId);
     co_await tx.commit();
     if (!user) {
         co_return authErrorReply(403, QStringLiteral("user_not_found"),

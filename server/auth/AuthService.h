@@ -3,7 +3,7 @@
 #include "auth/Caller.h"
 #include "app/ServerContext.h"
 #include "auth/RateLimiter.h"
-#include "db/PgTransaction.h"
+#include "db/Transaction.h"
 #include "http/HttpRequest.h"
 #include "http/HttpResponse.h"
 
@@ -40,9 +40,9 @@ private:
     QCoro::Task<http::HttpResponse> passwordGrant(QJsonObject body);
     QCoro::Task<http::HttpResponse> refreshGrant(QJsonObject body);
     // The caller of a user endpoint with a live session, or a 401/403 reply.
-    QCoro::Task<std::optional<Caller>> sessionCaller(const http::HttpRequest &request, db::PgTransaction &tx,
+    QCoro::Task<std::optional<Caller>> sessionCaller(const http::HttpRequest &request, db::Transaction &tx,
                                                      http::HttpResponse *refusal);
-    QCoro::Task<db::PgTransaction> serviceTransaction();
+    QCoro::Task<db::Transaction> serviceTransaction();
     http::HttpResponse sessionReply(int status, const QJsonObject &user, const QString &sessionId,
                                     const QByteArray &refreshToken) const;
 

@@ -5,7 +5,7 @@
 #include "auth/Accounts.h"
 #include "auth/AuthReplies.h"
 #include "auth/AuthService.h"
-#include "db/PgTransaction.h"
+#include "db/Transaction.h"
 #include "mail/MailProvider.h"
 
 #include <QDateTime>
@@ -21,12 +21,9 @@ const QString kTooManyRequests = QStringLiteral("Too many requests. Please wait 
 
 qint64 nowMs() { return QDateTime::currentMSecsSinceEpoch(); }
 
-QCoro::Task<db::PgTransaction> serviceTransaction(db::PgPool &pool)
+QCoro::Task<db::Transaction> serviceTransaction(db::PgPool &pool)
 {
-    db::TransactionOptions options;
-    options.role = QStringLiteral("service_role");
-    options.statementTimeoutMs = 15000;
-    co_return co_await db::PgTransaction::begin(pool, std::move(options));
+    co_return co_await db::Transaction::begin(pool, db::TransactionSettings::service());
 }
 
 // A tiny self-contained page; every dynamic text is escaped.

@@ -197,6 +197,7 @@ QCoro::Task<PgResult> PgConnection::exec(QByteArray sql, PgParams params)
     if (!sendParams(sql, params)) {
         throw connectionError(m_conn);
     }
+    ++m_roundTrips;
     co_await flushOutput();
     co_return co_await collectResults();
 }
@@ -247,6 +248,7 @@ QCoro::Task<std::vector<PgResult>> PgConnection::execPipeline(std::vector<PgQuer
         m_broken = true; // the pipeline is in an unknown state
         throw connectionError(m_conn);
     }
+    ++m_roundTrips;
     co_await flushOutput();
     std::vector<PgResult> results(queries.size());
     std::optional<DbError> failure;
@@ -325,6 +327,7 @@ QCoro::Task<void> PgConnection::execScript(QByteArray sql)
     if (PQsendQuery(m_conn, sql.constData()) == 0) {
         throw connectionError(m_conn);
     }
+    ++m_roundTrips;
     co_await flushOutput();
     co_await collectResults();
 }

@@ -81,6 +81,8 @@ public:
 
     [[nodiscard]] bool isBroken() const;
     [[nodiscard]] bool isIdle() const; // no open transaction
+    // Requests sent so far; each waits for its answers, one network round trip.
+    [[nodiscard]] quint64 roundTrips() const { return m_roundTrips; }
 
     // Prepared statements kept for reusable queries (at most kMaxPrepared).
     static constexpr int kMaxPrepared = 256;
@@ -116,6 +118,7 @@ private:
     quint64 m_preparedGeneration = 0;
     quint64 m_nextStatement = 0;
     bool m_deallocatePending = false;
+    quint64 m_roundTrips = 0;
 };
 
 } // namespace lumivra::db

@@ -1,33 +1,26 @@
 #include "functions/FunctionContext.h"
 
+#include "auth/CallerTransactions.h"
 
 namespace lumivra::functions {
-
-namespace {
-constexpr int kStatementTimeoutMs = 15000;
-}
 
 FunctionContext::FunctionContext(ServerContext server, auth::Caller caller, QJsonValue body, http::HttpRequest request)
     : m_server(server), m_caller(std::move(caller)), m_body(std::move(body)), m_request(std::move(request))
 {
 }
 
-QCoro::Task<db::PgTransaction> FunctionContext::serviceTransaction() const
+QCoro::Task<db::Transaction> FunctionContext::serviceTransaction() const
 {
-    db::TransactionOptions options;
-    options.role = QStringLiteral("service_role");
-    options.claims = m_caller.claims;
-    options.statementTimeoutMs = kStatementTimeoutMs;
-    co_return co_await db::PgTransaction::begin(pool(), std::move(options));
+    db::TransactionSettings settings = auth::asServiceFor(m_caller);
+    settings.statementTimeoutMs = kStatementTimeoutMs;
+    co_return co_await db::Transaction::begin(pool(), std::move(settings));
 }
 
-QCoro::Task<db::PgTransaction> FunctionContext::callerTransaction() const
+QCoro::Task<db::Transaction> FunctionContext::callerTransaction() const
 {
-    db::TransactionOptions options;
-    options.role = m_caller.role;
-    options.claims = m_caller.claims;
-    options.statementTimeoutMs = kStatementTimeoutMs;
-    co_return co_await db::PgTransaction::begin(pool(), std::move(options));
+    db::TransactionSettings settings = auth::asCaller(m_caller);
+    settings.statementTimeoutMs = kStatementTimeoutMs;
+    co_return co_await db::Transaction::begin(pool(), std::move(settings));
 }
 
 } // namespace lumivra::functions

@@ -2,7 +2,7 @@
 
 #include "app/ServerContext.h"
 #include "auth/Caller.h"
-#include "db/PgTransaction.h"
+#include "db/Transaction.h"
 #include "http/HttpRequest.h"
 
 #include <QJsonObject>
@@ -35,9 +35,11 @@ public:
     // A transaction with service privileges (role service_role: row-level
     // security bypassed) where auth.uid() is still the caller's id. The
     // function itself must check that the caller may do what it asks.
-    [[nodiscard]] QCoro::Task<db::PgTransaction> serviceTransaction() const;
+    [[nodiscard]] QCoro::Task<db::Transaction> serviceTransaction() const;
     // A transaction as the caller's own role, so row-level security applies.
-    [[nodiscard]] QCoro::Task<db::PgTransaction> callerTransaction() const;
+    [[nodiscard]] QCoro::Task<db::Transaction> callerTransaction() const;
+    // The statement limit of both (57014 when a statement runs longer).
+    static constexpr int kStatementTimeoutMs = 15000;
 
 private:
     ServerContext m_server;

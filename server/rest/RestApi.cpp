@@ -1,7 +1,8 @@
 #include "rest/RestApi.h"
 
+#include "auth/CallerTransactions.h"
 #include "db/DbError.h"
-#include "db/RequestTransaction.h"
+#include "db/Transaction.h"
 #include "rest/Prefer.h"
 #include "rest/RequestQuery.h"
 #include "rest/RestError.h"
@@ -204,9 +205,7 @@ QCoro::Task<http::HttpResponse> RestApi::handle(http::HttpRequest request)
 
 QCoro::Task<http::HttpResponse> RestApi::run(Plan plan, auth::Caller caller, bool headOnly)
 {
-    db::RequestSettings settings;
-    settings.role = caller.role;
-    settings.claimsJson = caller.claimsJson;
+    db::TransactionSettings settings = auth::asCaller(caller);
     settings.readOnly = plan.readOnly;
     settings.statementTimeoutMs = kStatementTimeoutMs;
 
@@ -216,13 +215,16 @@ QCoro::Task<http::HttpResponse> RestApi::run(Plan plan, auth::Caller caller, boo
     const bool commitAtOnce = plan.readOnly || !mayRefuse;
 
     std::optional<db::DbError> dbFailure;
-    db::RequestTransaction transaction;
+    db::Transaction transaction;
     db::PgResult result;
     try {
-        auto outcome = co_await db::RequestTransaction::run(m_pool, settings, plan.statement.sql,
-                                                            plan.statement.params, commitAtOnce);
-        transaction = std::move(outcome.transaction);
-        result = outcome.result;
+        // Begin, role, claims, timeout and the statement (and the commit) in one round trip.
+        transaction = co_await db::Transaction::begin(m_pool, settings);
+        if (commitAtOnce) {
+            result = co_await transaction.execAndCommit(plan.statement.sql, plan.statement.params);
+        } else {
+            result = co_await transaction.exec(plan.statement.sql, plan.statement.params);
+        }
     } catch (const db::DbError &error) {
         dbFailure = error;
     }

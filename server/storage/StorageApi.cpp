@@ -1,8 +1,9 @@
 #include "storage/StorageApi.h"
 
+#include "auth/CallerTransactions.h"
 #include "db/DbError.h"
+#include "db/Transaction.h"
 #include "http/FileResponse.h"
-#include "storage/CallerTransaction.h"
 #include "storage/ObjectName.h"
 #include "storage/StorageError.h"
 
@@ -27,6 +28,8 @@ using http::HttpResponse;
 // upload in flight for an orphan, even with several servers on one folder.
 constexpr qint64 kFilesLockKey = 7312020;
 constexpr qint64 kMaxSignedSeconds = 10LL * 365 * 24 * 3600;
+// Reconciliation may wait that long for uploads in flight to commit.
+constexpr int kReconcileTimeoutMs = 60000;
 
 const QString kPrefix = QStringLiteral("/storage/v1/object/");
 
@@ -61,6 +64,12 @@ QByteArray encodedName(const QString &name)
     return parts.join('/');
 }
 
+db::TransactionSettings readOnly(db::TransactionSettings settings)
+{
+    settings.readOnly = true;
+    return settings;
+}
+
 bool isTrue(const QByteArray &value) { return value.trimmed().compare("true", Qt::CaseInsensitive) == 0; }
 
 // Splits "<bucket>/<name>" into a valid bucket id and a normalised name.
@@ -93,29 +102,19 @@ QCoro::Task<int> StorageApi::reconcile()
     if (!m_files.prepare(&error)) {
         throw std::runtime_error(error.toStdString());
     }
-    auto lease = co_await m_pool.acquire();
-    co_await lease->exec(QByteArrayLiteral("select pg_advisory_lock($1)"), db::params(kFilesLockKey));
-    int removed = 0;
-    std::optional<db::DbError> failure;
-    try {
-        co_await beginAsService(*lease);
-        const db::PgResult rows = co_await lease->exec(QByteArrayLiteral("select version::text from storage.objects"));
-        co_await lease->exec(QByteArrayLiteral("commit"));
-        QSet<QString> referenced;
-        for (int row = 0; row < rows.rows(); ++row) {
-            referenced.insert(rows.text(row, 0));
-        }
-        removed = m_files.removeOrphans(referenced);
-    } catch (const db::DbError &caught) {
-        failure = caught;
+    db::TransactionSettings settings = db::TransactionSettings::service();
+    settings.readOnly = true;
+    settings.statementTimeoutMs = kReconcileTimeoutMs;
+    auto tx = co_await db::Transaction::begin(m_pool, settings);
+    co_await tx.exec(QByteArrayLiteral("select pg_advisory_xact_lock($1)"), db::params(kFilesLockKey));
+    // A statement of its own, so its snapshot sees every upload that committed while the lock was awaited.
+    const db::PgResult rows = co_await tx.exec(QByteArrayLiteral("select version::text from storage.objects"));
+    QSet<QString> referenced;
+    for (int row = 0; row < rows.rows(); ++row) {
+        referenced.insert(rows.text(row, 0));
     }
-    if (!lease->isIdle()) {
-        co_await lease->exec(QByteArrayLiteral("rollback"));
-    }
-    co_await lease->exec(QByteArrayLiteral("select pg_advisory_unlock($1)"), db::params(kFilesLockKey));
-    if (failure) {
-        throw *failure;
-    }
+    const int removed = m_files.removeOrphans(referenced);
+    co_await tx.commit(); // and with it the lock
     co_return removed;
 }
 
@@ -180,7 +179,7 @@ QCoro::Task<HttpResponse> StorageApi::upload(HttpRequest request, auth::Caller c
     const QString version = QUuid::createUuid().toString(QUuid::WithoutBraces);
     const std::optional<QString> owner = caller.userId.isEmpty() ? std::nullopt : std::optional<QString>(caller.userId);
 
-    auto lease = co_await m_pool.acquire();
+    db::Transaction tx;
     std::optional<HttpResponse> refusal;
     std::optional<db::DbError> failure;
     QString temporary;
@@ -189,9 +188,9 @@ QCoro::Task<HttpResponse> StorageApi::upload(HttpRequest request, auth::Caller c
     QString objectId;
     QString oldVersion;
     try {
-        co_await beginAsCaller(*lease, caller);
-        co_await lease->exec(QByteArrayLiteral("select pg_advisory_xact_lock_shared($1)"), db::params(kFilesLockKey));
-        const db::PgResult existing = co_await lease->exec(
+        tx = co_await db::Transaction::begin(m_pool, auth::asCaller(caller));
+        co_await tx.exec(QByteArrayLiteral("select pg_advisory_xact_lock_shared($1)"), db::params(kFilesLockKey));
+        const db::PgResult existing = co_await tx.exec(
             QByteArrayLiteral("select version::text from storage.objects where bucket_id = $1 and name = $2 for update"),
             db::params(bucketId, name));
         if (existing.rows() > 0) {
@@ -225,7 +224,7 @@ QCoro::Task<HttpResponse> StorageApi::upload(HttpRequest request, auth::Caller c
                 sql = "insert into storage.objects (bucket_id, name, owner, version, size, mimetype)"
                       " values ($1, $2, $3, $4, $5, $6) returning id::text";
             }
-            const db::PgResult written = co_await lease->exec(sql, values);
+            const db::PgResult written = co_await tx.exec(sql, values);
             if (written.rows() == 0) {
                 refusal = notFound();
             } else {
@@ -239,19 +238,13 @@ QCoro::Task<HttpResponse> StorageApi::upload(HttpRequest request, auth::Caller c
         if (!refusal) {
             ObjectFiles::crashPoint("after-rename");
             commitSent = true;
-            co_await lease->exec(QByteArrayLiteral("commit"));
+            co_await tx.commit();
         }
     } catch (const db::DbError &caught) {
         failure = caught;
     }
     if (failure || refusal) {
-        if (!lease->isBroken() && !lease->isIdle()) {
-            try {
-                co_await lease->exec(QByteArrayLiteral("rollback"));
-            } catch (const db::DbError &) {
-                // The connection is closed instead of reused.
-            }
-        }
+        co_await tx.rollback();
         ObjectFiles::discard(temporary);
         // After a failed commit the outcome is unknown; reconciliation keeps
         // the file if the row made it, and removes it otherwise.
@@ -286,13 +279,12 @@ QCoro::Task<HttpResponse> StorageApi::remove(HttpRequest request, auth::Caller c
     }
     const QByteArray namesJson = QJsonDocument(names).toJson(QJsonDocument::Compact);
 
-    auto lease = co_await m_pool.acquire();
     std::optional<db::DbError> failure;
     db::PgResult deleted;
     try {
-        co_await beginAsCaller(*lease, caller);
-        co_await lease->exec(QByteArrayLiteral("select pg_advisory_xact_lock_shared($1)"), db::params(kFilesLockKey));
-        deleted = co_await lease->exec(
+        auto tx = co_await db::Transaction::begin(m_pool, auth::asCaller(caller));
+        co_await tx.exec(QByteArrayLiteral("select pg_advisory_xact_lock_shared($1)"), db::params(kFilesLockKey));
+        deleted = co_await tx.execAndCommit(
             QByteArrayLiteral(
                 "delete from storage.objects where bucket_id = $1"
                 " and name in (select jsonb_array_elements_text($2::jsonb))"
@@ -301,14 +293,10 @@ QCoro::Task<HttpResponse> StorageApi::remove(HttpRequest request, auth::Caller c
                 " 'last_accessed_at', last_accessed_at,"
                 " 'metadata', jsonb_build_object('size', size, 'mimetype', mimetype))::text"),
             db::params(bucketId, namesJson));
-        co_await lease->exec(QByteArrayLiteral("commit"));
     } catch (const db::DbError &caught) {
-        failure = caught;
+        failure = caught; // rolled back
     }
     if (failure) {
-        if (!lease->isBroken() && !lease->isIdle()) {
-            co_await lease->exec(QByteArrayLiteral("rollback"));
-        }
         co_return fromDbError(*failure);
     }
     QJsonArray removed;
@@ -327,23 +315,18 @@ QCoro::Task<HttpResponse> StorageApi::sign(HttpRequest request, auth::Caller cal
         co_return storageError(400, QStringLiteral("InvalidRequest"),
                                QStringLiteral("expiresIn must be a whole number of seconds"));
     }
-    auto lease = co_await m_pool.acquire();
     std::optional<db::DbError> failure;
     bool visible = false;
     try {
-        co_await beginAsCaller(*lease, caller);
-        const db::PgResult found = co_await lease->exec(
+        const db::PgResult found = co_await db::Transaction::run(
+            m_pool, readOnly(auth::asCaller(caller)),
             QByteArrayLiteral("select 1 from storage.objects where bucket_id = $1 and name = $2"),
             db::params(bucketId, name));
         visible = found.rows() > 0;
-        co_await lease->exec(QByteArrayLiteral("commit"));
     } catch (const db::DbError &caught) {
         failure = caught;
     }
     if (failure) {
-        if (!lease->isBroken() && !lease->isIdle()) {
-            co_await lease->exec(QByteArrayLiteral("rollback"));
-        }
         co_return fromDbError(*failure);
     }
     if (!visible) {
@@ -367,13 +350,21 @@ QCoro::Task<HttpResponse> StorageApi::downloadSigned(HttpRequest request, QStrin
     case SignedLink::Check::Valid:
         break;
     }
-    auto lease = co_await m_pool.acquire();
-    co_await beginAsService(*lease);
-    const db::PgResult found = co_await lease->exec(
-        QByteArrayLiteral("update storage.objects set last_accessed_at = now() where bucket_id = $1 and name = $2"
-                          " returning version::text, mimetype"),
-        db::params(bucketId, name));
-    co_await lease->exec(QByteArrayLiteral("commit"));
+    // The link is the authority here: the read runs as the service.
+    std::optional<db::DbError> failure;
+    db::PgResult found;
+    try {
+        found = co_await db::Transaction::run(
+            m_pool, db::TransactionSettings::service(),
+            QByteArrayLiteral("update storage.objects set last_accessed_at = now() where bucket_id = $1 and name = $2"
+                              " returning version::text, mimetype"),
+            db::params(bucketId, name));
+    } catch (const db::DbError &caught) {
+        failure = caught;
+    }
+    if (failure) {
+        co_return fromDbError(*failure);
+    }
     if (found.rows() == 0) {
         co_return notFound();
     }
@@ -382,22 +373,17 @@ QCoro::Task<HttpResponse> StorageApi::downloadSigned(HttpRequest request, QStrin
 
 QCoro::Task<HttpResponse> StorageApi::download(HttpRequest request, auth::Caller caller, QString bucketId, QString name)
 {
-    auto lease = co_await m_pool.acquire();
     std::optional<db::DbError> failure;
     db::PgResult found;
     try {
-        co_await beginAsCaller(*lease, caller);
-        found = co_await lease->exec(
+        found = co_await db::Transaction::run(
+            m_pool, readOnly(auth::asCaller(caller)),
             QByteArrayLiteral("select version::text, mimetype from storage.objects where bucket_id = $1 and name = $2"),
             db::params(bucketId, name));
-        co_await lease->exec(QByteArrayLiteral("commit"));
     } catch (const db::DbError &caught) {
         failure = caught;
     }
     if (failure) {
-        if (!lease->isBroken() && !lease->isIdle()) {
-            co_await lease->exec(QByteArrayLiteral("rollback"));
-        }
         co_return fromDbError(*failure);
     }
     if (found.rows() == 0) {

@@ -1,7 +1,7 @@
 #include "functions/account/FunctionInput.h"
 
 #include "auth/Accounts.h"
-#include "db/PgTransaction.h"
+#include "db/Transaction.h"
 #include "functions/FunctionResult.h"
 
 #include <QJsonValue>
@@ -69,15 +69,13 @@ QCoro::Task<db::PgResult> callService(FunctionContext ctx, QByteArray sql, db::P
     std::optional<db::DbError> failure;
     db::PgResult result;
     try {
-        result = co_await tx.exec(sql, std::move(params));
+        result = co_await tx.execAndCommit(std::move(sql), std::move(params));
     } catch (const db::DbError &error) {
-        failure = error;
+        failure = error; // already rolled back
     }
     if (failure) {
-        co_await tx.rollback();
         rethrowReadable(*failure);
     }
-    co_await tx.commit();
     co_return result;
 }
 

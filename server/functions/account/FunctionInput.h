@@ -27,8 +27,8 @@ QString requireCallerId(const FunctionContext &ctx, const QString &key);
 // message is meant for the user, the status follows the SQLSTATE.
 [[noreturn]] void rethrowReadable(const db::DbError &error);
 
-// Runs one statement in a service transaction and commits; a refusal rolls
-// everything back and is rethrown readable.
+// Runs one statement in a service transaction and commits, in one round trip;
+// a refusal rolls everything back and is rethrown readable.
 QCoro::Task<db::PgResult> callService(FunctionContext ctx, QByteArray sql, db::PgParams params);
 
 } // namespace lumivra::functions::account

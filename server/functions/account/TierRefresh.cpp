@@ -1,13 +1,14 @@
 #include "functions/account/TierRefresh.h"
 
-#include "db/PgPool.h"
+#include "db/Transaction.h"
 
 namespace lumivra::functions::account {
 
 QCoro::Task<void> refreshTiers(db::PgPool &pool)
 {
-    auto lease = co_await pool.acquire();
-    co_await lease->exec("select private.refresh_tiers()");
+    db::TransactionSettings settings = db::TransactionSettings::service();
+    settings.statementTimeoutMs = 5 * 60 * 1000;
+    co_await db::Transaction::run(pool, std::move(settings), "select private.refresh_tiers()");
 }
 
 } // namespace lumivra::functions::account

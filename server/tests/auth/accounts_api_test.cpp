@@ -2,7 +2,7 @@
 
 #include "auth/Accounts.h"
 #include "auth/AuthError.h"
-#include "db/PgTransaction.h"
+#include "db/Transaction.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,9 @@ namespace db = lumivra::db;
 
 namespace {
 
-QCoro::Task<db::PgTransaction> serviceTransaction(db::PgPool &pool)
+QCoro::Task<db::Transaction> serviceTransaction(db::PgPool &pool)
 {
-    db::TransactionOptions options;
-    options.role = QStringLiteral("service_role");
-    co_return co_await db::PgTransaction::begin(pool, std::move(options));
+    co_return co_await db::Transaction::begin(pool, db::TransactionSettings::service());
 }
 
 QCoro::Task<QString> createAndCommit(db::PgPool &pool, QString email, QString password)
@@ -25,7 +23,7 @@ QCoro::Task<QString> createAndCommit(db::PgPool &pool, QString email, QString pa
     auto tx = co_await serviceTransaction(pool);
     QJsonObject metadata;
     metadata.insert(QStringLiteral("k"), 1);
-    const QString id = co_await auth::createAccount(tx.connection(), email, password, metadata);
+    const QString id = co_await auth::createAccount(tx, email, password, metadata);
     co_await tx.commit();
     co_return id;
 }
@@ -33,14 +31,14 @@ QCoro::Task<QString> createAndCommit(db::PgPool &pool, QString email, QString pa
 QCoro::Task<void> createAndRollBack(db::PgPool &pool, QString email)
 {
     auto tx = co_await serviceTransaction(pool);
-    co_await auth::createAccount(tx.connection(), email, QStringLiteral("secret1"));
+    co_await auth::createAccount(tx, email, QStringLiteral("secret1"));
     co_await tx.rollback();
 }
 
 QCoro::Task<bool> deleteAndCommit(db::PgPool &pool, QString id)
 {
     auto tx = co_await serviceTransaction(pool);
-    const bool deleted = co_await auth::deleteAccount(tx.connection(), id);
+    const bool deleted = co_await auth::deleteAccount(tx, id);
     co_await tx.commit();
     co_return deleted;
 }
