@@ -8,6 +8,7 @@
 #include "functions/account/AccountFunctions.h"
 #include "mail/MailProviders.h"
 #include "media/MediaRoutes.h"
+#include "payments/PaymentRoutes.h"
 #include "realtime/RealtimeHub.h"
 #include "storage/StorageApi.h"
 #include "storage/StorageRoutes.h"
@@ -103,6 +104,7 @@ void ServerApp::registerRoutes()
     registerAuthRoutes(*this);
     rest::registerRestRoutes(*this);
     functions::account::registerAccountFunctions(*this);
+    payments::registerPayments(*this);
     functions::FunctionRegistry *functions = m_functions.get();
     m_router.area(QString(functions::FunctionRegistry::kPathPrefix),
                   [functions](http::HttpRequest request) { return functions->handle(std::move(request)); });

@@ -1,0 +1,66 @@
+#include "payments/PaymentRoutes.h"
+
+#include "app/ServerApp.h"
+#include "functions/FunctionRegistry.h"
+#include "payments/CheckoutFunctions.h"
+#include "payments/PaymentWebhook.h"
+#include "payments/SandboxPages.h"
+#include "payments/SandboxPaymentProvider.h"
+#include "payments/StripePaymentProvider.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+
+namespace lumivra::payments {
+
+namespace {
+
+constexpr QLatin1StringView kWebhookPath{"/payments/v1/webhook"};
+
+} // namespace
+
+void registerPayments(ServerApp &app)
+{
+    const config::ServerConfig &config = app.config();
+    const QString base = config.publicUrl.isEmpty() ? app.baseUrl() : config.publicUrl;
+    ProviderHandle provider;
+    if (config.paymentProvider == QLatin1String("stripe")) {
+        StripeSettings settings;
+        settings.apiUrl = config.stripeApiUrl;
+        settings.secretKey = config.stripeSecretKey;
+        settings.webhookSecret = config.stripeWebhookSecret;
+        settings.returnUrl = base + QStringLiteral("/payments/return");
+        provider = std::make_shared<StripePaymentProvider>(std::move(settings));
+    } else {
+        auto sandbox = std::make_shared<SandboxPaymentProvider>(app.pool(), base, sandboxWebhookSecret(config.jwtSecret));
+        registerSandboxPages(app.router(), sandbox);
+        new SandboxClock(sandbox, &app); // owned by the app
+        provider = sandbox;
+    }
+
+    auto webhook = std::make_shared<PaymentWebhook>(app.pool(), provider->webhookSecret());
+    app.router().exact("POST", QString(kWebhookPath), [webhook](http::HttpRequest request) -> QCoro::Task<http::HttpResponse> {
+        const WebhookReply reply = co_await webhook->receive(request.body, request.header("Stripe-Signature"),
+                                                             QDateTime::currentSecsSinceEpoch());
+        if (reply.status != 200) {
+            co_return http::HttpResponse::error(reply.status, reply.message);
+        }
+        co_return http::HttpResponse::json(200, QJsonObject{{QStringLiteral("received"), true},
+                                                            {QStringLiteral("outcome"), reply.message}});
+    });
+    app.router().exact("GET", QStringLiteral("/payments/return"),
+                       [](http::HttpRequest request) -> QCoro::Task<http::HttpResponse> { co_return returnPage(request); });
+
+    functions::FunctionRegistry &registry = app.functions();
+    const auto bind = [provider](auto function) {
+        return [provider, function](functions::FunctionContext ctx) { return function(std::move(ctx), provider); };
+    };
+    registry.add(QStringLiteral("stripe-checkout"), bind(ownCheckout));
+    registry.add(QStringLiteral("stripe-child-checkout"), bind(childCheckout));
+    registry.add(QStringLiteral("stripe-family-checkout"), bind(familyCheckout));
+    registry.add(QStringLiteral("stripe-seat-checkout"), bind(seatCheckout));
+    registry.add(QStringLiteral("stripe-portal"), bind(billingPortal));
+    registry.add(QStringLiteral("stripe-coaching-checkout"), bind(coachingCheckout), {.allowAnonymous = true});
+}
+
+} // namespace lumivra::payments
