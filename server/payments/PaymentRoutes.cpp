@@ -22,17 +22,22 @@ constexpr QLatin1StringView kWebhookPath{"/payments/v1/webhook"};
 void registerPayments(ServerApp &app)
 {
     const config::ServerConfig &config = app.config();
-    const QString base = config.publicUrl.isEmpty() ? app.baseUrl() : config.publicUrl;
+    // Asked each time: the address is known only once the server listens.
+    ServerApp *server = &app;
+    const auto publicUrl = [server] {
+        const QString configured = server->config().publicUrl;
+        return configured.isEmpty() ? server->baseUrl() : configured;
+    };
     ProviderHandle provider;
     if (config.paymentProvider == QLatin1String("stripe")) {
         StripeSettings settings;
         settings.apiUrl = config.stripeApiUrl;
         settings.secretKey = config.stripeSecretKey;
         settings.webhookSecret = config.stripeWebhookSecret;
-        settings.returnUrl = base + QStringLiteral("/payments/return");
+        settings.publicUrl = publicUrl;
         provider = std::make_shared<StripePaymentProvider>(std::move(settings));
     } else {
-        auto sandbox = std::make_shared<SandboxPaymentProvider>(app.pool(), base, sandboxWebhookSecret(config.jwtSecret));
+        auto sandbox = std::make_shared<SandboxPaymentProvider>(app.pool(), publicUrl, sandboxWebhookSecret(config.jwtSecret));
         registerSandboxPages(app.router(), sandbox);
         new SandboxClock(sandbox, &app); // owned by the app
         provider = sandbox;

@@ -10,6 +10,7 @@
 #include <QUuid>
 
 #include <optional>
+#include <utility>
 
 namespace lumivra::payments {
 
@@ -192,7 +193,8 @@ QCoro::Task<http::HttpResponse> billingPage(std::shared_ptr<SandboxPaymentProvid
     try {
         plans = co_await serviceQuery(sandbox->pool(),
                                       "select subscription_id, product, description, amount_cents, billing_interval, "
-                                      "current_period_end, cancel_at_period_end from private.sandbox_portal($1::uuid)",
+                                      "to_char(current_period_end at time zone 'utc', 'YYYY-MM-DD'), cancel_at_period_end "
+                                      "from private.sandbox_portal($1::uuid)",
                                       db::params(portal));
     } catch (const db::DbError &error) {
         failure = error;
@@ -205,7 +207,7 @@ QCoro::Task<http::HttpResponse> billingPage(std::shared_ptr<SandboxPaymentProvid
         content += QStringLiteral("<p class=\"muted\">You have no plans running.</p>");
     }
     for (int row = 0; row < plans.rows(); ++row) {
-        const QString ends = QDateTime::fromString(plans.text(row, 5), Qt::ISODate).toUTC().date().toString(Qt::ISODate);
+        const QString ends = plans.text(row, 5);
         const bool cancelled = plans.boolean(row, 6);
         QString plan = QStringLiteral("<div class=\"plan\"><strong>%1</strong><div class=\"muted\">%2</div>"
                                       "<div>%3 / %4</div>")

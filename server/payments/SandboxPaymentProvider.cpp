@@ -52,8 +52,9 @@ QByteArray sandboxWebhookSecret(const QByteArray &serviceSecret)
                  .toHex();
 }
 
-SandboxPaymentProvider::SandboxPaymentProvider(db::PgPool &pool, QString baseUrl, QByteArray secret)
-    : m_pool(pool), m_baseUrl(std::move(baseUrl)), m_webhook(pool, std::move(secret))
+SandboxPaymentProvider::SandboxPaymentProvider(db::PgPool &pool, std::function<QString()> publicUrl,
+                                               QByteArray secret)
+    : m_pool(pool), m_publicUrl(std::move(publicUrl)), m_webhook(pool, std::move(secret))
 {
 }
 
@@ -67,14 +68,14 @@ QCoro::Task<QString> SandboxPaymentProvider::createCheckout(CheckoutOrder order)
         m_pool, "select private.sandbox_open_session($1, $2, $3, $4, $5, $6, $7, $8, $9)",
         db::params(order.checkoutId, order.mode, order.product, order.description, order.unitAmountCents,
                    order.quantity, interval, order.customerId, order.customerEmail));
-    co_return m_baseUrl + QStringLiteral("/payments/sandbox/checkout/") + opened.text(0, 0);
+    co_return m_publicUrl() + QStringLiteral("/payments/sandbox/checkout/") + opened.text(0, 0);
 }
 
 QCoro::Task<QString> SandboxPaymentProvider::createBillingPortal(QString customerId)
 {
     const db::PgResult opened =
         co_await serviceQuery(m_pool, "select private.sandbox_open_portal($1)", db::params(customerId));
-    co_return m_baseUrl + QStringLiteral("/payments/sandbox/billing/") + opened.text(0, 0);
+    co_return m_publicUrl() + QStringLiteral("/payments/sandbox/billing/") + opened.text(0, 0);
 }
 
 QCoro::Task<bool> SandboxPaymentProvider::deliver(const QByteArray &event) const

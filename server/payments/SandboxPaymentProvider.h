@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/PgConnection.h"
 #include "payments/PaymentProvider.h"
 #include "payments/PaymentWebhook.h"
 
@@ -7,6 +8,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace lumivra::db {
@@ -22,15 +24,15 @@ namespace lumivra::payments {
 // lives in the database (private.sandbox_*), so any instance serves any page.
 class SandboxPaymentProvider final : public PaymentProvider {
 public:
-    // `baseUrl`: this server's public address; `secret`: the event signing secret.
-    SandboxPaymentProvider(db::PgPool &pool, QString baseUrl, QByteArray secret);
+    // `publicUrl` gives this server's public address (known once it listens);
+    // `secret` signs the events.
+    SandboxPaymentProvider(db::PgPool &pool, std::function<QString()> publicUrl, QByteArray secret);
 
     QCoro::Task<QString> createCheckout(CheckoutOrder order) override;
     QCoro::Task<QString> createBillingPortal(QString customerId) override;
     [[nodiscard]] QByteArray webhookSecret() const override { return m_webhook.secret(); }
 
     [[nodiscard]] db::PgPool &pool() const { return m_pool; }
-    [[nodiscard]] const QString &baseUrl() const { return m_baseUrl; }
 
     // Runs `sql` (returning one jsonb event per row) in its own transaction and
     // delivers the events; false when one was not taken (it is sent again later).
@@ -43,7 +45,7 @@ private:
     QCoro::Task<bool> deliver(const QByteArray &event) const;
 
     db::PgPool &m_pool;
-    QString m_baseUrl;
+    std::function<QString()> m_publicUrl;
     PaymentWebhook m_webhook;
 };
 

@@ -29,6 +29,8 @@ QByteArray formBody(const QList<QPair<QString, QString>> &form)
 
 } // namespace
 
+QString StripePaymentProvider::returnUrl() const { return m_settings.publicUrl() + QStringLiteral("/payments/return"); }
+
 StripePaymentProvider::StripePaymentProvider(StripeSettings settings)
     : m_settings(std::move(settings)), m_network(new QNetworkAccessManager)
 {
@@ -42,8 +44,8 @@ QList<QPair<QString, QString>> StripePaymentProvider::checkoutForm(const Checkou
     const QString price = item + QStringLiteral("[price_data]");
     QList<QPair<QString, QString>> form{
         {QStringLiteral("mode"), order.mode},
-        {QStringLiteral("success_url"), m_settings.returnUrl + QStringLiteral("?result=paid")},
-        {QStringLiteral("cancel_url"), m_settings.returnUrl + QStringLiteral("?result=cancelled")},
+        {QStringLiteral("success_url"), returnUrl() + QStringLiteral("?result=paid")},
+        {QStringLiteral("cancel_url"), returnUrl() + QStringLiteral("?result=cancelled")},
         {QStringLiteral("client_reference_id"), order.checkoutId},
         {QStringLiteral("metadata[checkout_id]"), order.checkoutId},
         {price + QStringLiteral("[currency]"), QStringLiteral("usd")},
@@ -80,8 +82,9 @@ QCoro::Task<QString> StripePaymentProvider::createBillingPortal(QString customer
 {
     QList<QPair<QString, QString>> form;
     form.append({QStringLiteral("customer"), customerId});
-    form.append({QStringLiteral("return_url"), m_settings.returnUrl + QStringLiteral("?result=billing")});
-    co_return co_await post(QStringLiteral("/v1/billing_portal/sessions"), std::move(form), {});
+    form.append({QStringLiteral("return_url"), returnUrl() + QStringLiteral("?result=billing")});
+    const QByteArray noKey;
+    co_return co_await post(QStringLiteral("/v1/billing_portal/sessions"), std::move(form), noKey);
 }
 
 QCoro::Task<QString> StripePaymentProvider::post(QString path, QList<QPair<QString, QString>> form,

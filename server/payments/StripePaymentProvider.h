@@ -8,6 +8,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 class QNetworkAccessManager;
 
 namespace lumivra::payments {
@@ -16,7 +18,7 @@ struct StripeSettings {
     QString apiUrl;          // "https://api.stripe.com" (a local fake in tests)
     QByteArray secretKey;    // never logged
     QByteArray webhookSecret;
-    QString returnUrl;       // where the buyer lands after a page: this server's /payments/return
+    std::function<QString()> publicUrl; // this server's address; buyers come back to its /payments/return
 };
 
 // The payment service's REST API: Checkout Sessions (subscription mode with
@@ -37,6 +39,7 @@ public:
     [[nodiscard]] QList<QPair<QString, QString>> checkoutForm(const CheckoutOrder &order) const;
 
 private:
+    [[nodiscard]] QString returnUrl() const;
     // POSTs a form; returns the "url" of the answer; throws PaymentError.
     QCoro::Task<QString> post(QString path, QList<QPair<QString, QString>> form, QByteArray idempotencyKey);
 

@@ -31,8 +31,6 @@ public:
     QList<Request> requests;
 
 private:
-    void serve(QTcpSocket *socket);
-
     QTcpServer m_server;
 };
 

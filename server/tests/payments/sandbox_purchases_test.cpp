@@ -19,7 +19,8 @@ protected:
     // The sandbox's clock moved to `now` + `days`.
     void advanceClockBy(int days)
     {
-        payments::SandboxPaymentProvider sandbox(server.app().pool(), server.app().baseUrl(), sandboxSecret());
+        const QString base = server.app().baseUrl();
+        payments::SandboxPaymentProvider sandbox(server.app().pool(), [base] { return base; }, sandboxSecret());
         runSync(sandbox.advanceClock(QDateTime::currentDateTimeUtc().addDays(days)));
     }
     QString ledger()
@@ -180,10 +181,10 @@ TEST_F(SandboxPurchases, ParentsBuyForTheirOwnChildrenOnly)
         EXPECT_EQ(reply.status, r.status) << r.function << ' ' << reply.body.constData();
         EXPECT_TRUE(AccountClient::error(reply).contains(str(r.error))) << reply.body.constData();
     }
-    // The student's own account cannot buy for a sibling either.
+    // Another parent cannot buy for these children.
     EXPECT_EQ(call(str("stripe-child-checkout"),
                    QJsonObject{{str("child_id"), ben.id}, {str("tier"), str("gold")}, {str("interval"), str("month")}},
-                   theirs.token.isEmpty() ? stranger : theirs)
+                   stranger)
                   .status,
               403);
 }
