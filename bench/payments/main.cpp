@@ -9,6 +9,7 @@
 //   webhook_bench [--seconds 8] [--clients 8] [--rate 300] [--url postgresql://superuser@host:port/postgres]
 //   (default URL: $LUMIVRA_TEST_DATABASE_URL)
 
+#include "BenchDatabase.h"
 #include "HttpLoad.h"
 
 #include "app/EventDispatcher.h"
@@ -41,30 +42,8 @@ const QByteArray kSecret = "bench-secret-bench-secret-bench-secret-0123";
 constexpr int kPayers = 100;
 constexpr int kCheckouts = 60000;
 
-bool runSql(const QByteArray &url, const QByteArray &sql)
-{
-    PGconn *conn = PQconnectdb(url.constData());
-    bool ok = PQstatus(conn) == CONNECTION_OK;
-    if (ok) {
-        PGresult *result = PQexec(conn, sql.constData());
-        ok = PQresultStatus(result) == PGRES_COMMAND_OK || PQresultStatus(result) == PGRES_TUPLES_OK;
-        if (!ok) {
-            std::fprintf(stderr, "%s\n", PQresultErrorMessage(result));
-        }
-        PQclear(result);
-    } else {
-        std::fprintf(stderr, "%s\n", PQerrorMessage(conn));
-    }
-    PQfinish(conn);
-    return ok;
-}
-
-QByteArray withDatabase(const QByteArray &url, const QString &name)
-{
-    QUrl parsed(QString::fromUtf8(url));
-    parsed.setPath(QLatin1Char('/') + name);
-    return parsed.toString().toUtf8();
-}
+using bench::runSql;
+using bench::withDatabase;
 
 QString checkoutId(std::uint64_t n)
 {

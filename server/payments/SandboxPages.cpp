@@ -1,7 +1,6 @@
 #include "payments/SandboxPages.h"
 
 #include "db/DbError.h"
-#include "db/PgTransaction.h"
 #include "payments/SandboxPaymentProvider.h"
 
 #include <QDateTime>
@@ -67,27 +66,6 @@ http::HttpResponse failurePage(const db::DbError &error)
 
 QString money(qint64 cents) { return QStringLiteral("$%1").arg(QLocale::c().toString(cents / 100.0, 'f', 2)); }
 
-QCoro::Task<db::PgResult> serviceQuery(db::PgPool &pool, QByteArray sql, db::PgParams params)
-{
-    db::TransactionOptions options;
-    options.role = QStringLiteral("service_role");
-    options.statementTimeoutMs = 15000;
-    auto tx = co_await db::PgTransaction::begin(pool, std::move(options));
-    std::optional<db::DbError> failure;
-    db::PgResult result;
-    try {
-        result = co_await tx.exec(std::move(sql), std::move(params));
-    } catch (const db::DbError &error) {
-        failure = error;
-    }
-    if (failure) {
-        co_await tx.rollback();
-        throw *failure;
-    }
-    co_await tx.commit();
-    co_return result;
-}
-
 QString formValue(const QByteArray &body, const QString &key)
 {
     QByteArray plain = body;
@@ -115,8 +93,7 @@ QCoro::Task<http::HttpResponse> checkoutPage(std::shared_ptr<SandboxPaymentProvi
     std::optional<db::DbError> failure;
     db::PgResult found;
     try {
-        found = co_await serviceQuery(sandbox->pool(),
-                                      "select product, description, unit_amount_cents, quantity, billing_interval, "
+        found = co_await sandbox->query("select product, description, unit_amount_cents, quantity, billing_interval, "
                                       "customer_email, status from private.sandbox_session($1)",
                                       db::params(session));
     } catch (const db::DbError &error) {
@@ -169,7 +146,7 @@ QCoro::Task<http::HttpResponse> checkoutAction(std::shared_ptr<SandboxPaymentPro
             delivered = co_await sandbox->emitEvents("select private.sandbox_pay($1, $2, $3::timestamptz)",
                                                      db::params(session, formValue(body, QStringLiteral("email")), at));
         } else {
-            co_await serviceQuery(sandbox->pool(), "select private.sandbox_abandon($1)", db::params(session));
+            co_await sandbox->query("select private.sandbox_abandon($1)", db::params(session));
         }
     } catch (const db::DbError &error) {
         failure = error;
@@ -191,8 +168,7 @@ QCoro::Task<http::HttpResponse> billingPage(std::shared_ptr<SandboxPaymentProvid
     std::optional<db::DbError> failure;
     db::PgResult plans;
     try {
-        plans = co_await serviceQuery(sandbox->pool(),
-                                      "select subscription_id, product, description, amount_cents, billing_interval, "
+        plans = co_await sandbox->query("select subscription_id, product, description, amount_cents, billing_interval, "
                                       "to_char(current_period_end at time zone 'utc', 'YYYY-MM-DD'), cancel_at_period_end "
                                       "from private.sandbox_portal($1::uuid)",
                                       db::params(portal));

@@ -52,6 +52,11 @@ QByteArray sandboxWebhookSecret(const QByteArray &serviceSecret)
                  .toHex();
 }
 
+QCoro::Task<db::PgResult> SandboxPaymentProvider::query(QByteArray sql, db::PgParams params) const
+{
+    co_return co_await serviceQuery(m_pool, std::move(sql), std::move(params));
+}
+
 SandboxPaymentProvider::SandboxPaymentProvider(db::PgPool &pool, std::function<QString()> publicUrl,
                                                QByteArray secret)
     : m_pool(pool), m_publicUrl(std::move(publicUrl)), m_webhook(pool, std::move(secret))

@@ -32,7 +32,9 @@ public:
     QCoro::Task<QString> createBillingPortal(QString customerId) override;
     [[nodiscard]] QByteArray webhookSecret() const override { return m_webhook.secret(); }
 
-    [[nodiscard]] db::PgPool &pool() const { return m_pool; }
+    // Runs one statement of the sandbox in a transaction of its own (service
+    // role); throws db::DbError, having rolled back.
+    QCoro::Task<db::PgResult> query(QByteArray sql, db::PgParams params) const;
 
     // Runs `sql` (returning one jsonb event per row) in its own transaction and
     // delivers the events; false when one was not taken (it is sent again later).

@@ -19,7 +19,13 @@ QString FakePaymentApi::Request::field(const QString &key) const
 {
     QByteArray plain = body;
     plain.replace('+', ' ');
-    return QUrlQuery(QString::fromUtf8(plain)).queryItemValue(key, QUrl::FullyDecoded);
+    // Keys such as "line_items[0][quantity]" arrive percent-encoded.
+    for (const auto &[name, value] : QUrlQuery(QString::fromUtf8(plain)).queryItems(QUrl::FullyDecoded)) {
+        if (name == key) {
+            return value;
+        }
+    }
+    return {};
 }
 
 FakePaymentApi::FakePaymentApi()

@@ -207,7 +207,7 @@ TEST_F(SandboxPurchases, SchoolBuysSeatsAndAddsThatManyStudents)
             school.token);
         EXPECT_EQ(added.status, i < 3 ? 200 : 400) << i << added.body.constData();
     }
-    for (const QJsonValue seats : {QJsonValue(0), QJsonValue(-3), QJsonValue(2.5), QJsonValue(str("10")), QJsonValue()}) {
+    for (const QJsonValue &seats : {QJsonValue(0), QJsonValue(-3), QJsonValue(2.5), QJsonValue(str("10")), QJsonValue()}) {
         const HttpResult refused =
             call(str("stripe-seat-checkout"), QJsonObject{{str("seats"), seats}, {str("interval"), str("month")}}, school);
         EXPECT_EQ(refused.status, 400);
