@@ -47,7 +47,7 @@ const LocalizedMap<ParentTutorialContent> &parentTutorialContent()
           QStringLiteral("Thepha u-Umsebenzi Wasekhaya ngezansi ukuze ubone ukuthi ingane yakho inikezwe muphi "
                          "umsebenzi nokuthi yini okufanele ihanjiswe."),
           QStringLiteral("Ithebhu ethi Engeza Amagama"),
-          QStringLiteral("Thepha u-Engeza Amagama ukuze wengeze wena amagama ku-Vocab Builder yengane yakho — "
+          QStringLiteral("Thepha u-Engeza Amagama ukuze wengeze wena amagama ku-Umakhi Wamagama wengane yakho — "
                          "kuhle kakhulu emagameni avela emsebenzini wasekhaya noma ekufundeni."),
           QStringLiteral("Ithebhu ethi Klomelisa nge-XP"),
           QStringLiteral("Thepha u-Klomelisa nge-XP ukuze unikeze ingane yakho i-XP ngokuziphatha kahle noma "
@@ -61,7 +61,7 @@ const LocalizedMap<ParentTutorialContent> &parentTutorialContent()
           QStringLiteral("Tobetsa Mosebetsi wa Lapeng ka tlase ho bona seo ngwana wa hao a se filweng le seo a "
                          "lokelang ho se tlisa."),
           QStringLiteral("Thebe ya Kenya Mantswe"),
-          QStringLiteral("Tobetsa Kenya Mantswe ho kenya mantswe ho Vocab Builder ya ngwana wa hao ka bowena — ho "
+          QStringLiteral("Tobetsa Kenya Mantswe ho kenya mantswe ho Moahi wa Mantswe wa ngwana wa hao ka bowena — ho "
                          "molemo bakeng sa mantswe a tswang mosebetsing wa lapeng kapa ho baleng."),
           QStringLiteral("Thebe ya Putsa ka XP"),
           QStringLiteral("Tobetsa Putsa ka XP ho fa ngwana wa hao XP bakeng sa boitshwaro bo botle kapa mesebetsi ya "
