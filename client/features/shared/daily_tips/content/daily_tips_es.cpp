@@ -1026,7 +1026,7 @@ constexpr const char *const kParent[] = {
     "Usa el «nosotros» ante los retos: «¿Cómo podemos hacer que las mañanas sean más fáciles?». Los problemas parecen más pequeños cuando se comparten.",
     "Pide de vez en cuando a tu hijo su opinión sobre cómo lo haces como padre o madre. Sus respuestas pueden sorprenderte y ayudarte.",
     "Dale a tu hijo una tarea de casa fija. La responsabilidad en casa crea responsabilidad en el colegio.",
-    "Usa la pestaña Dar XP para reconocer las tareas de casa y los buenos hábitos. Tu hijo puede gastar los XP en el Vey Game.",
+    "Usa la pestaña Premiar con XP para reconocer las tareas de casa y los buenos hábitos. Tu hijo puede gastar los XP en el Vey Game.",
     "Premia el esfuerzo poco después de que ocurra. Un premio rápido esta noche significa más que uno grande el mes que viene.",
     "Sé concreto al dar XP: «Tareas hechas» u «Ordenar la habitación» le dice a tu hijo exactamente qué has valorado.",
     "Un premio personalizado con tu propio motivo, como «Ha ayudado a la abuela sin que se lo pidieran», hace que el reconocimiento sea personal.",
