@@ -1,6 +1,6 @@
 #include "payments/PaymentRoutes.h"
 
-#include "app/ServerApp.h"
+#include "config/ServerConfig.h"
 #include "functions/FunctionRegistry.h"
 #include "payments/CheckoutFunctions.h"
 #include "payments/PaymentWebhook.h"
@@ -11,6 +11,8 @@
 #include <QDateTime>
 #include <QJsonObject>
 
+#include <chrono>
+
 namespace lumivra::payments {
 
 namespace {
@@ -19,15 +21,11 @@ constexpr QLatin1StringView kWebhookPath{"/payments/v1/webhook"};
 
 } // namespace
 
-void registerPayments(ServerApp &app)
+void registerPayments(ServerContext server)
 {
-    const config::ServerConfig &config = app.config();
+    const config::ServerConfig &config = server.config();
     // Asked each time: the address is known only once the server listens.
-    ServerApp *server = &app;
-    const auto publicUrl = [server] {
-        const QString configured = server->config().publicUrl;
-        return configured.isEmpty() ? server->baseUrl() : configured;
-    };
+    const auto publicUrl = [server] { return server.publicUrl(); };
     ProviderHandle provider;
     if (config.paymentProvider == QLatin1String("stripe")) {
         StripeSettings settings;
@@ -37,14 +35,19 @@ void registerPayments(ServerApp &app)
         settings.publicUrl = publicUrl;
         provider = std::make_shared<StripePaymentProvider>(std::move(settings));
     } else {
-        auto sandbox = std::make_shared<SandboxPaymentProvider>(app.pool(), publicUrl, sandboxWebhookSecret(config.jwtSecret));
-        registerSandboxPages(app.router(), sandbox);
-        new SandboxClock(sandbox, &app); // owned by the app
+        auto sandbox =
+            std::make_shared<SandboxPaymentProvider>(server.pool(), publicUrl, sandboxWebhookSecret(config.jwtSecret));
+        registerSandboxPages(server.router(), sandbox);
+        server.addJob({.name = QStringLiteral("payment sandbox clock"),
+                       .interval = std::chrono::minutes(1),
+                       .run = [sandbox]() -> QCoro::Task<void> {
+                           co_await sandbox->advanceClock(QDateTime::currentDateTimeUtc());
+                       }});
         provider = sandbox;
     }
 
-    auto webhook = std::make_shared<PaymentWebhook>(app.pool(), provider->webhookSecret());
-    app.router().exact("POST", QString(kWebhookPath), [webhook](http::HttpRequest request) -> QCoro::Task<http::HttpResponse> {
+    auto webhook = std::make_shared<PaymentWebhook>(server.pool(), provider->webhookSecret());
+    server.router().exact("POST", QString(kWebhookPath), [webhook](http::HttpRequest request) -> QCoro::Task<http::HttpResponse> {
         const WebhookReply reply = co_await webhook->receive(request.body, request.header("Stripe-Signature"),
                                                              QDateTime::currentSecsSinceEpoch());
         if (reply.status != 200) {
@@ -53,10 +56,10 @@ void registerPayments(ServerApp &app)
         co_return http::HttpResponse::json(200, QJsonObject{{QStringLiteral("received"), true},
                                                             {QStringLiteral("outcome"), reply.message}});
     });
-    app.router().exact("GET", QStringLiteral("/payments/return"),
+    server.router().exact("GET", QStringLiteral("/payments/return"),
                        [](http::HttpRequest request) -> QCoro::Task<http::HttpResponse> { co_return returnPage(request); });
 
-    functions::FunctionRegistry &registry = app.functions();
+    functions::FunctionRegistry &registry = server.functions();
     const auto bind = [provider](auto function) {
         return [provider, function](functions::FunctionContext ctx) { return function(std::move(ctx), provider); };
     };

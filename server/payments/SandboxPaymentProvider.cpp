@@ -7,9 +7,7 @@
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLoggingCategory>
 #include <QMessageAuthenticationCode>
-#include <QPointer>
 
 #include <optional>
 #include <vector>
@@ -17,10 +15,6 @@
 namespace lumivra::payments {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcSandbox, "lumivra.payments.sandbox")
-
-constexpr int kClockIntervalMs = 60 * 1000;
 
 QCoro::Task<db::PgResult> serviceQuery(db::PgPool &pool, QByteArray sql, db::PgParams params)
 {
@@ -122,36 +116,6 @@ QCoro::Task<int> SandboxPaymentProvider::advanceClock(QDateTime now) const
         }
     }
     co_return delivered;
-}
-
-namespace {
-
-QCoro::Task<void> tick(std::shared_ptr<SandboxPaymentProvider> sandbox, QPointer<QObject> owner, bool *running)
-{
-    try {
-        co_await sandbox->advanceClock(QDateTime::currentDateTimeUtc());
-    } catch (const db::DbError &error) {
-        qCWarning(lcSandbox).noquote() << "clock round failed:" << error.sqlState;
-    }
-    if (owner) {
-        *running = false;
-    }
-}
-
-} // namespace
-
-SandboxClock::SandboxClock(std::shared_ptr<SandboxPaymentProvider> sandbox, QObject *parent)
-    : QObject(parent), m_sandbox(std::move(sandbox))
-{
-    m_timer.setInterval(kClockIntervalMs);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        if (m_running) {
-            return;
-        }
-        m_running = true;
-        tick(m_sandbox, QPointer<QObject>(this), &m_running);
-    });
-    m_timer.start();
 }
 
 } // namespace lumivra::payments

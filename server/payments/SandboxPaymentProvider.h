@@ -5,8 +5,6 @@
 #include "payments/PaymentWebhook.h"
 
 #include <QDateTime>
-#include <QObject>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -49,18 +47,6 @@ private:
     db::PgPool &m_pool;
     std::function<QString()> m_publicUrl;
     PaymentWebhook m_webhook;
-};
-
-// Advances the sandbox clock every minute.
-class SandboxClock final : public QObject {
-    Q_OBJECT
-public:
-    SandboxClock(std::shared_ptr<SandboxPaymentProvider> sandbox, QObject *parent);
-
-private:
-    std::shared_ptr<SandboxPaymentProvider> m_sandbox;
-    QTimer m_timer;
-    bool m_running = false;
 };
 
 // The sandbox's signing secret, derived from the service's own secret so that
