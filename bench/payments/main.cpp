@@ -147,11 +147,12 @@ insert into auth.users (id, email, encrypted_password)
   select ('00000000-0000-4000-9000-' || lpad(i::text, 12, '0'))::uuid, 'bench' || i || '@example.test', 'x'
   from generate_series(0, %1 + 1) i;
 insert into public.profiles (id, role, display_name, email, is_agent)
-  values ('00000000-0000-4000-9000-' || lpad((%1)::text, 12, '0'), 'agent', 'Lead', 'lead@example.test', true),
-         ('00000000-0000-4000-9000-' || lpad((%1 + 1)::text, 12, '0'), 'agent', 'Agent', 'agent@example.test', true);
-insert into public.agents (id) values ('00000000-0000-4000-9000-' || lpad((%1)::text, 12, '0'));
+  values (('00000000-0000-4000-9000-' || lpad((%1)::text, 12, '0'))::uuid, 'agent', 'Lead', 'lead@example.test', true),
+         (('00000000-0000-4000-9000-' || lpad((%1 + 1)::text, 12, '0'))::uuid, 'agent', 'Agent', 'agent@example.test', true);
+insert into public.agents (id) values (('00000000-0000-4000-9000-' || lpad((%1)::text, 12, '0'))::uuid);
 insert into public.agents (id, lead_agent_id)
-  values ('00000000-0000-4000-9000-' || lpad((%1 + 1)::text, 12, '0'), '00000000-0000-4000-9000-' || lpad((%1)::text, 12, '0'));
+  values (('00000000-0000-4000-9000-' || lpad((%1 + 1)::text, 12, '0'))::uuid,
+          ('00000000-0000-4000-9000-' || lpad((%1)::text, 12, '0'))::uuid);
 insert into public.profiles (id, role, display_name, email, agent_id)
   select ('00000000-0000-4000-9000-' || lpad(i::text, 12, '0'))::uuid, 'student', 'Student ' || i,
          'bench' || i || '@example.test', ('00000000-0000-4000-9000-' || lpad((%1 + 1)::text, 12, '0'))::uuid
