@@ -43,6 +43,7 @@ protected:
 private:
     void relayout();
 
+    TierGate m_gate;
     TierSource m_tier;
     ShellPageStack *m_pages;
     StudentNavRail *m_rail;

@@ -6,7 +6,7 @@
 #include "features/agent/commission/CommissionLedgerProvider.h"
 #include "features/agent/commission/CommissionMonthGroup.h"
 #include "features/agent/commission/content/CommissionLedgerContent.h"
-#include "features/agent/shared/RefreshableList.h"
+#include "core/widgets/kit/RefreshableList.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

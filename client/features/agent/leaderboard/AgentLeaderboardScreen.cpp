@@ -4,7 +4,7 @@
 #include "core/i18n/LocaleNotifier.h"
 #include "features/agent/leaderboard/LeaderboardProvider.h"
 #include "features/agent/leaderboard/content/AgentLeaderboardContent.h"
-#include "features/agent/shared/RefreshableList.h"
+#include "core/widgets/kit/RefreshableList.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "features/agent/contract/SignedContractProvider.h"
 #include "features/agent/home/AgentTutorialSteps.h"
 #include "features/agent/settings/content/AgentSettingsContent.h"
-#include "features/shared/portal_home/PortalHomeLayout.h"
+#include "core/widgets/portal/PortalHomeLayout.h"
 #include "features/shared/settings_rows/PortalSettingsRows.h"
 
 #include <QVBoxLayout>

@@ -4,10 +4,10 @@
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "core/widgets/kit/BusyButton.h"
-#include "features/auth/AccountFieldRules.h"
+#include "core/auth/AccountFieldRules.h"
 #include "features/auth/forgot_password/content/ForgotPasswordContent.h"
-#include "features/auth/ui/AccountUi.h"
-#include "features/auth/ui/FormField.h"
+#include "core/widgets/account/AccountUi.h"
+#include "core/widgets/account/FormField.h"
 
 #include <QLabel>
 #include <QPointer>

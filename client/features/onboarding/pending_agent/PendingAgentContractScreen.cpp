@@ -3,7 +3,7 @@
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "core/i18n/SupportedLanguages.h"
-#include "features/auth/ui/AccountUi.h"
+#include "core/widgets/account/AccountUi.h"
 #include "features/onboarding/pending_agent/content/PendingAgentContractContent.h"
 #include "features/onboarding/signup/content/SignupContent.h"
 

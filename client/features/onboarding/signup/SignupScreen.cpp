@@ -10,9 +10,9 @@
 #include "core/widgets/kit/ErrorLine.h"
 #include "core/widgets/kit/FlowLayout.h"
 #include "core/widgets/kit/MaterialIcon.h"
-#include "features/auth/AccountFailure.h"
-#include "features/auth/ui/AccountUi.h"
-#include "features/auth/ui/FormField.h"
+#include "core/auth/AccountFailure.h"
+#include "core/widgets/account/AccountUi.h"
+#include "core/widgets/account/FormField.h"
 #include "features/shared/terms/TermsViewerScreen.h"
 #include "features/shared/terms/content/TermsSection.h"
 

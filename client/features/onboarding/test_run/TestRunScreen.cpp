@@ -5,7 +5,7 @@
 #include "core/i18n/Localized.h"
 #include "core/router/RouterProvider.h"
 #include "core/widgets/LanguageSelectorButton.h"
-#include "features/auth/ui/AccountUi.h"
+#include "core/widgets/account/AccountUi.h"
 #include "features/onboarding/test_run/GuestProfiles.h"
 #include "features/onboarding/test_run/content/TestRunContent.h"
 

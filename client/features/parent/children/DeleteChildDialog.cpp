@@ -6,8 +6,8 @@
 #include "core/widgets/forms/UpperCaseTextFormatter.h"
 #include "core/widgets/kit/BusyButton.h"
 #include "core/widgets/kit/ErrorLine.h"
-#include "features/auth/AccountFieldRules.h"
-#include "features/auth/ui/AccountUi.h"
+#include "core/auth/AccountFieldRules.h"
+#include "core/widgets/account/AccountUi.h"
 #include "features/parent/children/ParentChildrenRepository.h"
 #include "features/parent/children/content/DeleteChildAccountContent.h"
 

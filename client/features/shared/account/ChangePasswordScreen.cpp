@@ -5,11 +5,11 @@
 #include "core/i18n/Localized.h"
 #include "core/widgets/kit/BusyButton.h"
 #include "core/widgets/kit/ErrorLine.h"
-#include "features/auth/AccountFailure.h"
-#include "features/auth/AccountFieldRules.h"
-#include "features/auth/ui/AccountUi.h"
-#include "features/auth/ui/FormField.h"
-#include "features/auth/ui/NewPasswordForm.h"
+#include "core/auth/AccountFailure.h"
+#include "core/auth/AccountFieldRules.h"
+#include "core/widgets/account/AccountUi.h"
+#include "core/widgets/account/FormField.h"
+#include "core/widgets/account/NewPasswordForm.h"
 #include "features/shared/account/content/ChangePasswordContent.h"
 
 #include <QLabel>

@@ -3,15 +3,15 @@
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "core/router/RouterProvider.h"
-#include "core/supabase/Supabase.h"
+#include "features/shared/account/data/AccountRepository.h"
 #include "core/widgets/forms/UpperCaseTextFormatter.h"
 #include "core/widgets/kit/BusyButton.h"
 #include "core/widgets/kit/ErrorLine.h"
 #include "core/widgets/kit/MaterialIcon.h"
 #include "core/widgets/kit/MessageBar.h"
-#include "features/auth/AccountFailure.h"
-#include "features/auth/AccountFieldRules.h"
-#include "features/auth/ui/AccountUi.h"
+#include "core/auth/AccountFailure.h"
+#include "core/auth/AccountFieldRules.h"
+#include "core/widgets/account/AccountUi.h"
 #include "features/shared/account/content/DeleteAccountContent.h"
 
 #include <QHBoxLayout>
@@ -84,7 +84,8 @@ QCoro::Task<void> DeleteAccountScreen::submit()
         co_return;
     }
     const DeleteAccountContent texts = localized(deleteAccountContent(), localeProvider().languageCode());
-    if (!supabase().auth().currentSession()) {
+    const AccountRepository account;
+    if (!account.isSignedIn()) {
         widgets::MessageBar::show(this, texts.testRunMessage);
         co_return;
     }
@@ -93,13 +94,12 @@ QCoro::Task<void> DeleteAccountScreen::submit()
     QPointer<DeleteAccountScreen> self(this);
     std::optional<QString> failure;
     try {
-        const FunctionResponse response = co_await supabase().functions().invoke(QStringLiteral("delete-account"));
-        if (const std::optional<QString> refusal = deleteAccountRefusal(response, texts.failure)) {
-            throw DeleteAccountRefused(*refusal);
-        }
-        co_await supabase().auth().signOut();
+        co_await account.deleteAccount();
     } catch (...) {
         failure = deleteAccountFailureMessage(std::current_exception());
+        if (failure->trimmed().isEmpty()) {
+            failure = texts.failure; // refused without a reason of its own
+        }
     }
     if (!self) {
         co_return;

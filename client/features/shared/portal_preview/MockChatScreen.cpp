@@ -1,7 +1,7 @@
 #include "features/shared/portal_preview/MockChatScreen.h"
 
 #include "core/widgets/kit/MaterialIcon.h"
-#include "features/auth/ui/AccountUi.h"
+#include "core/widgets/account/AccountUi.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -12,7 +12,7 @@
 #include "core/widgets/portal/SettingsRow.h"
 #include "core/widgets/theme/ThemePicker.h"
 #include "core/widgets/tutorial/TutorialDialog.h"
-#include "features/auth/ui/AccountUi.h"
+#include "core/widgets/account/AccountUi.h"
 #include "features/student/home/StudentTutorialSteps.h"
 #include "features/student/home/content/StudentSettingsScreenContent.h"
 
