@@ -60,7 +60,7 @@ TEST(AgentContract, ScreenTextsAreSetAndSignHintIsAFullName)
     EXPECT_STREQ(content.title, "Referral Agreement");
     EXPECT_NE(std::string(content.signHint).find(' '), std::string::npos);
     EXPECT_GT(std::strlen(content.signHint), 3u); // a sample signature must itself pass the signing rule
-    EXPECT_EQ(&agentContractScreenContentFor("es"), &content);
+    EXPECT_EQ(&agentContractScreenContentFor("xx"), &content);
 }
 
 } // namespace

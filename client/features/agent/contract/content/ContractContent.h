@@ -59,5 +59,13 @@ namespace content_en {
 AgentContract agentContract();
 const AgentContractScreenContent &agentContractScreen();
 } // namespace content_en
+namespace content_es {
+AgentContract agentContract();
+const AgentContractScreenContent &agentContractScreen();
+} // namespace content_es
+namespace content_af {
+AgentContract agentContract();
+const AgentContractScreenContent &agentContractScreen();
+} // namespace content_af
 
 } // namespace lumivra

@@ -7,9 +7,13 @@ namespace lumivra {
 namespace {
 constexpr LocaleEntry<AgentContract (*)()> kAgentContractByLocale[] = {
     {"en", &content_en::agentContract},
+    {"es", &content_es::agentContract},
+    {"af", &content_af::agentContract},
 };
 constexpr LocaleEntry<const AgentContractScreenContent &(*)()> kAgentContractScreenByLocale[] = {
     {"en", &content_en::agentContractScreen},
+    {"es", &content_es::agentContractScreen},
+    {"af", &content_af::agentContractScreen},
 };
 } // namespace
 

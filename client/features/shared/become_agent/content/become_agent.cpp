@@ -7,6 +7,8 @@ namespace lumivra {
 namespace {
 constexpr LocaleEntry<const BecomeAgentContent &(*)()> kBecomeAgentByLocale[] = {
     {"en", &content_en::becomeAgent},
+    {"es", &content_es::becomeAgent},
+    {"af", &content_af::becomeAgent},
 };
 } // namespace
 

@@ -27,6 +27,8 @@ constexpr AssessmentTestDef kTestDefs[] = {
 
 constexpr LocaleEntry<const AssessmentCatalogContent &(*)()> kAssessmentCatalogByLocale[] = {
     {"en", &content_en::assessmentCatalog},
+    {"es", &content_es::assessmentCatalog},
+    {"af", &content_af::assessmentCatalog},
 };
 
 } // namespace

@@ -30,11 +30,19 @@ struct HowToReviseExerciseContent {
 namespace content_en {
 const HowToReviseExerciseContent &howToReviseExercise();
 }
+namespace content_es {
+const HowToReviseExerciseContent &howToReviseExercise();
+}
+namespace content_af {
+const HowToReviseExerciseContent &howToReviseExercise();
+}
 
 inline const HowToReviseExerciseContent &howToReviseExerciseContentFor(std::string_view languageCode)
 {
     static constexpr LocaleEntry<const HowToReviseExerciseContent &(*)()> byLocale[] = {
         {"en", &content_en::howToReviseExercise},
+        {"es", &content_es::howToReviseExercise},
+        {"af", &content_af::howToReviseExercise},
     };
     return pickLocale(byLocale, languageCode)();
 }

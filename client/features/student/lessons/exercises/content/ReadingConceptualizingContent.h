@@ -36,11 +36,19 @@ struct ReadingConceptualizingContent {
 namespace content_en {
 const ReadingConceptualizingContent &readingConceptualizing();
 }
+namespace content_es {
+const ReadingConceptualizingContent &readingConceptualizing();
+}
+namespace content_af {
+const ReadingConceptualizingContent &readingConceptualizing();
+}
 
 inline const ReadingConceptualizingContent &readingConceptualizingContentFor(std::string_view languageCode)
 {
     static constexpr LocaleEntry<const ReadingConceptualizingContent &(*)()> byLocale[] = {
         {"en", &content_en::readingConceptualizing},
+        {"es", &content_es::readingConceptualizing},
+        {"af", &content_af::readingConceptualizing},
     };
     return pickLocale(byLocale, languageCode)();
 }
