@@ -7,6 +7,8 @@
 // after two idle seconds, and both against the bare window. With --idle it
 // then measures the processor time of the landing page under a holiday scene
 // for ten seconds, shown and minimised.
+#include "ResidentMemory.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -36,19 +38,7 @@ constexpr int IdleMs = 2000;
 constexpr double PaintGoalMs = 400;
 constexpr double MemoryGoalMb = 120;
 
-double residentMb(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-        }
-    }
-    return -1;
-}
+double residentMb(qint64 pid) { return lumivra::residentMegabytes(QString::number(pid)); }
 
 // Processor time (user + system) of a process so far, in milliseconds.
 double cpuMs(qint64 pid)
@@ -146,6 +136,23 @@ std::optional<Launch> launch(const QString &program, const QProcessEnvironment &
     return result;
 }
 
+// A fresh home for one start: the ".env" naming the silent backend, and the environment that points the app at it.
+QProcessEnvironment appEnvironment(const QTemporaryDir &home, quint16 backendPort, const QString &platform)
+{
+    QFile env(home.filePath(QStringLiteral(".env")));
+    env.open(QIODevice::WriteOnly);
+    env.write(QStringLiteral("SUPABASE_URL=http://127.0.0.1:%1\nSUPABASE_ANON_KEY=bench-key\n").arg(backendPort).toUtf8());
+    env.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    environment.insert(QStringLiteral("LUMIVRA_ENV_FILE"), env.fileName());
+    environment.insert(QStringLiteral("LUMIVRA_REPORT_FIRST_PAINT"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    return environment;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -175,21 +182,8 @@ int main(int argc, char **argv)
     std::vector<double> paints, memory, barePaints, bareMemory;
     for (int run = 0; run < Runs; ++run) {
         QTemporaryDir home;
-        QFile env(home.filePath(QStringLiteral(".env")));
-        env.open(QIODevice::WriteOnly);
-        env.write(QStringLiteral("SUPABASE_URL=http://127.0.0.1:%1\nSUPABASE_ANON_KEY=bench-key\n")
-                      .arg(silent.serverPort())
-                      .toUtf8());
-        env.close();
         writeExpiredSession(home.filePath(QStringLiteral("data")));
-
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("LUMIVRA_ENV_FILE"), env.fileName());
-        environment.insert(QStringLiteral("LUMIVRA_REPORT_FIRST_PAINT"), QStringLiteral("1"));
-        environment.insert(QStringLiteral("HOME"), home.path());
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        const QProcessEnvironment environment = appEnvironment(home, silent.serverPort(), QStringLiteral("offscreen"));
 
         const auto own = launch(program, environment, false);
         const auto yardstick = launch(bare, environment, false);
@@ -218,27 +212,15 @@ int main(int argc, char **argv)
     if (measureIdle) {
         // The holiday scene on the landing page, nothing else moving; minimised after the first measurement.
         QTemporaryDir home;
-        QFile env(home.filePath(QStringLiteral(".env")));
-        env.open(QIODevice::WriteOnly);
-        env.write(QStringLiteral("SUPABASE_URL=http://127.0.0.1:%1\nSUPABASE_ANON_KEY=bench-key\n")
-                      .arg(silent.serverPort())
-                      .toUtf8());
-        env.close();
         const QString dataDir = QDir(home.filePath(QStringLiteral("data"))).filePath(QStringLiteral("Lumivra/Lumivra"));
         QDir().mkpath(dataDir);
         QFile preferences(QDir(dataDir).filePath(QStringLiteral("preferences.ini")));
         preferences.open(QIODevice::WriteOnly);
         preferences.write("[General]\nselected_holiday_override=christmas\n");
         preferences.close();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
-                           qEnvironmentVariable("LUMIVRA_BENCH_PLATFORM", QStringLiteral("offscreen")));
-        environment.insert(QStringLiteral("LUMIVRA_ENV_FILE"), env.fileName());
-        environment.insert(QStringLiteral("LUMIVRA_REPORT_FIRST_PAINT"), QStringLiteral("1"));
+        QProcessEnvironment environment =
+            appEnvironment(home, silent.serverPort(), qEnvironmentVariable("LUMIVRA_BENCH_PLATFORM", QStringLiteral("offscreen")));
         environment.insert(QStringLiteral("LUMIVRA_BENCH_MINIMIZE_AT_MS"), QString::number(IdleMs + IdleMeasureMs + 500));
-        environment.insert(QStringLiteral("HOME"), home.path());
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
         const auto own = launch(program, environment, true);
         environment.remove(QStringLiteral("LUMIVRA_BENCH_MINIMIZE_AT_MS"));
         const auto yardstick = launch(bare, environment, true);

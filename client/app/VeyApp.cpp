@@ -1,5 +1,7 @@
 #include "app/VeyApp.h"
 
+#include "core/theme/ThemeColors.h"
+
 #include "app/RouterView.h"
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/SupportedLanguages.h"
@@ -166,8 +168,8 @@ void VeyApp::paintEvent(QPaintEvent *event)
         // Until the theme supplies its background: the default pack's soft sky.
         QPainter painter(this);
         QLinearGradient gradient(0, 0, 0, height());
-        gradient.setColorAt(0, QColor(0xE0, 0xF2, 0xFE));
-        gradient.setColorAt(1, QColor(0xFF, 0xFF, 0xFF));
+        gradient.setColorAt(0, QColor(theme_colors::brandPale));
+        gradient.setColorAt(1, QColor(theme_colors::white));
         painter.fillRect(rect(), gradient);
     }
     QWidget::paintEvent(event);

@@ -149,7 +149,7 @@ TEST_F(StudentShell, BarTapAreasAndRailCellsChooseTheirTabs)
 
 TEST_F(StudentShell, NoProfileMeansFreeSoEveryTabButHomeIsGated)
 {
-    shell = std::make_unique<StudentNavShell>(*router, &locationPage);
+    shell = std::make_unique<StudentNavShell>(*router, &locationPage, &checkTierAccess);
     shell->resize(1000, 800);
     shell->show();
     for (int tab = 1; tab < shell::kStudentTabCount; ++tab) {

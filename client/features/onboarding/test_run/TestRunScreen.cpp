@@ -1,5 +1,7 @@
 #include "features/onboarding/test_run/TestRunScreen.h"
 
+#include "core/theme/ThemeColors.h"
+
 #include "core/auth/AuthProviders.h"
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
@@ -41,7 +43,7 @@ TestRunScreen::TestRunScreen(QWidget *parent) : QWidget(parent)
 
     auto *prompt = new QLabel(texts.prompt, this);
     prompt->setAlignment(Qt::AlignCenter);
-    prompt->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 600; color: #0F172A;"));
+    prompt->setStyleSheet(themeStyle(QStringLiteral("font-size: 15px; font-weight: 600; color: {heading};")));
     column->addWidget(prompt);
     for (PortalRole role : testRunRoles()) {
         auto *button = new QPushButton(portalRoleLabel(role, language), this);

@@ -1,5 +1,7 @@
 #include "features/shared/account/ChangePasswordScreen.h"
 
+#include "core/theme/ThemeColors.h"
+
 #include "core/auth/AuthProviders.h"
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
@@ -29,7 +31,7 @@ ChangePasswordScreen::ChangePasswordScreen(QWidget *parent) : QWidget(parent)
     column->addSpacing(16);
     m_success = new QLabel(this);
     m_success->setObjectName(QStringLiteral("successLine"));
-    m_success->setStyleSheet(QStringLiteral("color: #16A34A; font-weight: 600;"));
+    m_success->setStyleSheet(themeStyle(QStringLiteral("color: {success}; font-weight: 600;")));
     m_success->hide();
     m_form = new NewPasswordForm({texts.newPasswordLabel, texts.confirmLabel, texts.button},
                                  QStringLiteral("updatePasswordButton"), this, m_success);
