@@ -50,7 +50,7 @@ TEST(AgentContract, SixStepsWithTheEighteenSectionsInOrder)
                            "\"the App\"", "\"Territory\"", "\"Agent Code\""};
     for (std::size_t i = 0; i < 7; ++i)
         EXPECT_EQ(std::string(definitions.bullets[i]).rfind(terms[i], 0), 0u) << definitions.bullets[i];
-    EXPECT_EQ(agentContractFor("st").data(), contract.data());
+    EXPECT_EQ(agentContractFor("xx").data(), contract.data());
 }
 
 TEST(AgentContract, ScreenTextsAreSetAndSignHintIsAFullName)

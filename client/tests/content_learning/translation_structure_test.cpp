@@ -1,34 +1,41 @@
 // Every translated body has the shape of its English original: the same items
 // in the same order, the same numbers and answer keys, the same placeholders,
 // and no text left empty or left in English.
-#include "ContentLanguages.h"
+#include "support/ContentLanguages.h"
 
 #include "features/agent/contract/content/ContractContent.h"
 #include "features/shared/become_agent/content/BecomeAgentContent.h"
+#include "features/shared/portal_preview/content/FakeContact.h"
+#include "features/shared/terms/content/TermsSection.h"
 #include "features/student/assessment/content/AssessmentContent.h"
 #include "features/student/lessons/content/LessonTextContent.h"
+#include "features/student/lessons/exercises/content/BeliefsExerciseContent.h"
+#include "features/student/lessons/exercises/content/BrainAndMindExerciseContent.h"
 #include "features/student/lessons/exercises/content/HowToLearnAnythingContent.h"
 #include "features/student/lessons/exercises/content/HowToReviseExerciseContent.h"
 #include "features/student/lessons/exercises/content/ReadingConceptualizingContent.h"
+#include "features/student/lessons/exercises/content/UnderstandingStrategyContent.h"
 #include "features/student/lessons/exercises/content/VirtualReadingContent.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
 namespace {
 
 using namespace lumivra;
+using lumivra::testing::placeholders;
 
 // One text of a body, named by where it sits ("beliefs/3/body"); structural
 // values such as answer indexes are folded into the name, so they are compared too.
 struct Item {
     std::string path;
     std::string text;
+    bool mayEqualEnglish = false;
 };
 
 class Walk {
@@ -43,6 +50,8 @@ public:
         items.push_back({path + "#count=" + std::to_string(i), {}});
     }
     void mark(const std::string &path) { items.push_back({path, {}}); }
+    // A practice word a language may keep in English (the exercise is about that word).
+    void word(const std::string &path, const char *value) { items.push_back({path, value ? value : "<null>", true}); }
 
     std::vector<Item> items;
 };
@@ -61,6 +70,64 @@ void walkLessonTexts(Walk &walk, std::string_view language)
         }
         walk.mark(base + "#sections=" + std::to_string(s));
     }
+}
+
+void walkBeliefsExercise(Walk &walk, std::string_view language)
+{
+    const BeliefsExerciseContent &c = beliefsExerciseContentFor(language);
+    walk.text("title", c.title);
+    walk.texts("stepNames", c.stepNames);
+    walk.text("structureIntro", c.structureIntro);
+    walk.texts("houseParts", c.houseParts);
+    walk.texts("houseAnswers", c.houseAnswers);
+    walk.text("notQuite", c.notQuite);
+    walk.text("foundationQuestion", c.foundationQuestion);
+    walk.text("fixedThought", c.fixedThought.thought);
+    walk.text("fixedThought/verdict", c.fixedThought.verdict);
+    walk.text("growthThought", c.growthThought.thought);
+    walk.text("growthThought/verdict", c.growthThought.verdict);
+    walk.text("roofQuestion", c.roofQuestion);
+    walk.text("yearsWord", c.yearsWord);
+    walk.texts("treeMessages", c.treeMessages);
+    walk.text("buildIntro", c.buildIntro);
+    walk.texts("buildLabels", c.buildLabels);
+    walk.text("savingLabel", c.savingLabel);
+    walk.text("savedMessage", c.savedMessage);
+    walk.text("firstBeliefTitle", c.firstBeliefTitle);
+}
+
+// The practice word is left out: it is an English word on purpose in every language.
+void walkBrainAndMindExercise(Walk &walk, std::string_view language)
+{
+    const BrainAndMindExerciseContent &c = brainAndMindExerciseContentFor(language);
+    walk.text("title", c.title);
+    walk.texts("stepNames", c.stepNames);
+    for (const auto &[path, value] :
+         {std::pair{"neuronsFact", c.neuronsFact}, {"hardwareQuote", c.hardwareQuote}, {"sensesIntro", c.sensesIntro},
+          {"experimentIntro", c.experimentIntro}, {"experimentQuote", c.experimentQuote},
+          {"experimentNote", c.experimentNote}, {"spellingIntro", c.spellingIntro}, {"phoneticNote", c.phoneticNote},
+          {"colorPrompt", c.colorPrompt}, {"forwardsLabel", c.forwardsLabel}, {"backwardsLabel", c.backwardsLabel},
+          {"checkButton", c.checkButton}, {"perfect", c.perfect}, {"notQuite", c.notQuite}})
+        walk.text(path, value);
+    for (const InnerSense &sense : c.senses)
+        walk.text(std::string("sense#") + sense.emoji, sense.label);
+}
+
+void walkUnderstandingStrategy(Walk &walk, std::string_view language)
+{
+    const UnderstandingStrategyContent &c = understandingStrategyContentFor(language);
+    walk.text("title", c.title);
+    walk.texts("stepNames", c.stepNames);
+    for (const auto &[path, value] :
+         {std::pair{"identifyText", c.identifyText}, {"wordLabel", c.wordLabel}, {"wordHint", c.wordHint},
+          {"wordError", c.wordError}, {"meaningText", c.meaningText},
+          {"meaningQuestion", c.meaningQuestion}, {"exampleText", c.exampleText}, {"exampleHint", c.exampleHint},
+          {"pictureText", c.pictureText}, {"emotionText", c.emotionText}, {"seeItText", c.seeItText},
+          {"hearItText", c.hearItText}, {"doneText", c.doneText}, {"doneSubtext", c.doneSubtext},
+          {"doneButton", c.doneButton}})
+        walk.text(path, value);
+    walk.word("demoWord", c.demoWord);
+    walk.word("labelWord", c.labelWord);
 }
 
 void walkHowToLearnAnything(Walk &walk, std::string_view language)
@@ -232,6 +299,44 @@ void walkAgentContractScreen(Walk &walk, std::string_view language)
     walk.mark(std::string("signHint#") + c.signHint);
 }
 
+void walkTerms(Walk &walk, std::string_view language)
+{
+    for (const char *role : {"student", "teacher", "parent", "school"}) {
+        int n = 0;
+        for (const TermsSection &section : termsSectionsForRole(role, language)) {
+            const std::string base = std::string(role) + "/" + std::to_string(n++);
+            const std::string title(section.title);
+            walk.text(base, section.title);
+            // A numbered heading keeps its number.
+            if (!title.empty() && std::isdigit(static_cast<unsigned char>(title[0])))
+                walk.mark(base + "#number=" + title.substr(0, title.find('.')));
+            walk.texts(base + "/paragraphs", section.paragraphs);
+            walk.texts(base + "/bullets", section.bullets);
+        }
+    }
+}
+
+// The contacts' names are people's names; a language may keep or adapt them (titles such as "Mr.").
+void walkFakeContacts(Walk &walk, std::string_view language)
+{
+    int c = 0;
+    for (const FakeContact &contact : fakeContactsFor(language)) {
+        const std::string base = "contact/" + std::to_string(c++);
+        walk.word(base + "/name", contact.name);
+        walk.text(base + "/role", contact.roleLabel);
+        walk.text(base + "/preview", contact.preview);
+        int m = 0;
+        for (const FakeMessage &message : contact.messages) {
+            const std::string path = base + "/message/" + std::to_string(m++);
+            walk.mark(path + (message.sentByViewer ? "#sent" : "#received"));
+            walk.text(path, message.text);
+        }
+        // The preview line is the conversation's last message.
+        if (!contact.messages.empty())
+            walk.mark(base + (std::string(contact.preview) == contact.messages.back().text ? "#previewIsLast" : "#previewDiffers"));
+    }
+}
+
 struct Body {
     const char *name;
     Walker walk;
@@ -241,12 +346,17 @@ const std::vector<Body> &bodies()
 {
     static const std::vector<Body> list = {
         {"lesson_texts", walkLessonTexts},
+        {"beliefs_exercise", walkBeliefsExercise},
+        {"brain_and_mind_exercise", walkBrainAndMindExercise},
+        {"understanding_strategy_exercise", walkUnderstandingStrategy},
         {"how_to_learn_anything", walkHowToLearnAnything},
         {"how_to_revise_exercise", walkHowToRevise},
         {"reading_conceptualizing", walkReadingConceptualizing},
         {"virtual_reading", walkVirtualReading},
         {"assessments", walkAssessments},
         {"become_agent", walkBecomeAgent},
+        {"terms", walkTerms},
+        {"fake_contacts", walkFakeContacts},
         {"agent_contract", walkAgentContract},
         {"agent_contract_screen", walkAgentContractScreen},
     };
@@ -258,39 +368,6 @@ std::vector<Item> itemsOf(const Body &body, std::string_view language)
     Walk walk;
     body.walk(walk, language);
     return walk.items;
-}
-
-std::vector<std::string> placeholders(const std::string &text)
-{
-    static const std::regex pattern(R"(\{[a-zA-Z]+\})");
-    std::vector<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
-        found.push_back(it->str());
-    std::sort(found.begin(), found.end());
-    return found;
-}
-
-// Names that stay the same in every language; a text made only of these (and
-// digits and punctuation) may equal its English original.
-bool onlyFixedNames(std::string text)
-{
-    for (const char *name : {"Vey Finance Game", "Vey Maths Game", "Vey Dollars", "Vey Game", "Lumivra", "Nilo",
-                             "XP", "Vey", "Free", "Bronze", "Silver", "Gold", "Platinum"}) {
-        for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name))
-            text.erase(at, std::char_traits<char>::length(name));
-    }
-    return std::none_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c) || c >= 0x80; });
-}
-
-// Words the glossary gives the same spelling as English in a language.
-bool sameWordInLanguage(std::string_view language, const std::string &text)
-{
-    static const std::vector<std::pair<std::string_view, std::string_view>> allowed = {
-        {"es", "Plan"},
-        {"af", "Plan"},
-    };
-    return std::find(allowed.begin(), allowed.end(), std::pair<std::string_view, std::string_view>{language, text})
-        != allowed.end();
 }
 
 class TranslatedBody : public ::testing::TestWithParam<std::tuple<std::size_t, std::string_view>> {};
@@ -313,7 +390,7 @@ TEST_P(TranslatedBody, HasTheEnglishShapeAndIsFullyTranslated)
         EXPECT_NE(tr.text, "<null>") << body.name << "/" << tr.path;
         EXPECT_EQ(tr.text, std::string(tr.text.c_str())) << "embedded NUL in " << tr.path;
         EXPECT_EQ(placeholders(tr.text), placeholders(en.text)) << body.name << "/" << tr.path << ": " << tr.text;
-        if (language != "en" && !onlyFixedNames(en.text) && !sameWordInLanguage(language, en.text)) {
+        if (!en.mayEqualEnglish && lumivra::testing::mustDifferFromEnglish(language, en.text)) {
             EXPECT_NE(tr.text, en.text) << body.name << "/" << tr.path << " is still English";
         }
     }

@@ -68,4 +68,14 @@ AgentContract agentContract();
 const AgentContractScreenContent &agentContractScreen();
 } // namespace content_af
 
+namespace content_zu {
+AgentContract agentContract();
+const AgentContractScreenContent &agentContractScreen();
+} // namespace content_zu
+
+namespace content_st {
+AgentContract agentContract();
+const AgentContractScreenContent &agentContractScreen();
+} // namespace content_st
+
 } // namespace lumivra

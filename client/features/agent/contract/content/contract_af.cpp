@@ -62,7 +62,7 @@ constexpr ContractSection kStep2_[] = {
 };
 
 constexpr const char *kStep3_0P[] = {
-    "Die Maatskappy moet die Agent voorsien van 'n Agentkode, toegang tot die agentportaal, sy kommissiegrootboek en "
+    "Die Maatskappy moet die Agent voorsien van 'n Agentkode, toegang tot die agentportaal, sy kommissieregister en "
     "ranglys volgens die Agent se vlak, en die bemarkingshulpbronne wat in die Toep beskikbaar gestel word. Dit moet "
     "Verwysings ooreenkomstig artikel 7 aan die Agent toeskryf, Kommissie akkuraat bereken en verskuldigde Kommissie "
     "ooreenkomstig artikel 6 betaal.",
@@ -76,11 +76,11 @@ constexpr const char *kStep3_1P[] = {
     "Geen Kommissie word verdien op gratis of Bronze-planne, op bedrae wat terugbetaal, teruggevorder of nie ingevorder "
     "word nie, of op belasting en betalingsfooie wat by die prys gevoeg word nie. Kommissie wat reeds betaal is op 'n "
     "bedrag wat later terugbetaal of teruggevorder word, kan van toekomstige Kommissie afgetrek word.",
-    "Kommissie word per kalendermaand bereken en in die Agent se kommissiegrootboek gewys. Dit word binne dertig (30) "
+    "Kommissie word per kalendermaand bereken en in die Agent se kommissieregister gewys. Dit word binne dertig (30) "
     "dae ná die einde van die maand waarin dit verdien is, betaal, in Amerikaanse dollar of die ekwivalent in die "
     "Agent se plaaslike geldeenheid, in die bankrekening op lêer, sodra die Agent se uitbetalings- en "
     "belastingbesonderhede volledig is. Waar 'n Agent ander agente bekendgestel het, word enige subagentbonus betaal "
-    "soos in die grootboek gewys ingevolge die Maatskappy se programreëls wat op daardie tydstip geld.",
+    "soos in die register gewys ingevolge die Maatskappy se programreëls wat op daardie tydstip geld.",
 };
 constexpr ContractSection kStep3_[] = {
     {.title = "5. VERPLIGTINGE VAN DIE MAATSKAPPY", .paragraphs = kStep3_0P, .bullets = {}},
@@ -94,7 +94,7 @@ constexpr const char *kStep4_0P[] = {
     "toegeskryf word nie, en 'n kode wat ná registrasie ingetik word, word slegs na die Maatskappy se goeddunke "
     "toegeskryf.",
     "Die Agent kan sy of haar Kommissie en die status daarvan (hangende of betaal) enige tyd in die "
-    "kommissiegrootboek van die Toep sien. Die Agent moet enige meningsverskil oor 'n inskrywing in die grootboek "
+    "kommissieregister van die Toep sien. Die Agent moet enige meningsverskil oor 'n inskrywing in die register "
     "binne sestig (60) dae ná die einde van die betrokke maand opper.",
 };
 constexpr const char *kStep4_1P[] = {
@@ -111,7 +111,7 @@ constexpr const char *kStep4_2P[] = {
     "Die Agent moet alle nie-openbare inligting oor die Maatskappy, sy Intekenaars, pryse, planne en besigheid wat die "
     "Agent ingevolge hierdie Ooreenkoms te wete kom, vertroulik hou en dit slegs gebruik om hierdie Ooreenkoms na te "
     "kom. Hierdie plig duur voort nadat die Ooreenkoms eindig.",
-    "Die Agent sal slegs beperkte inligting oor Intekenaars sien, soos hul vertoonname in die kommissiegrootboek. Die "
+    "Die Agent sal slegs beperkte inligting oor Intekenaars sien, soos hul vertoonname in die kommissieregister. Die "
     "Agent moet enige persoonlike inligting wat hy of sy in verband met die Toep hanteer, behandel ooreenkomstig die "
     "databeskermingswette wat van toepassing is, insluitend die Wet op die Beskerming van Persoonlike Inligting "
     "(POPIA) in Suid-Afrika en federale en staatsprivaatheidswette van die Verenigde State, mag nooit inligting oor "

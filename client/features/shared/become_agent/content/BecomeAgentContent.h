@@ -64,5 +64,11 @@ const BecomeAgentContent &becomeAgent();
 namespace content_af {
 const BecomeAgentContent &becomeAgent();
 }
+namespace content_zu {
+const BecomeAgentContent &becomeAgent();
+}
+namespace content_st {
+const BecomeAgentContent &becomeAgent();
+}
 
 } // namespace lumivra

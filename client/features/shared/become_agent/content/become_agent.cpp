@@ -9,6 +9,8 @@ constexpr LocaleEntry<const BecomeAgentContent &(*)()> kBecomeAgentByLocale[] = 
     {"en", &content_en::becomeAgent},
     {"es", &content_es::becomeAgent},
     {"af", &content_af::becomeAgent},
+    {"zu", &content_zu::becomeAgent},
+    {"st", &content_st::becomeAgent},
 };
 } // namespace
 

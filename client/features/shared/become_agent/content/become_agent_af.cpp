@@ -68,7 +68,7 @@ constexpr BecomeAgentStepContent kSteps[] = {
      .noteText = "'n skool met 200 leerderplekke teen die maandelikse tarief verdien vir jou elke maand $260."},
     {.number = 5,
      .title = "Kry betaal",
-     .body = "Kommissie word maand vir maand in jou kommissiegrootboek bymekaargetel en ná die einde van elke maand "
+     .body = "Kommissie word maand vir maand in jou kommissieregister bymekaargetel en ná die einde van elke maand "
              "uitbetaal, sodra hierdie besonderhede op lêer is:",
      .bullets = {},
      .closingLine = nullptr,
@@ -90,7 +90,7 @@ constexpr BecomeAgentStepContent kSteps[] = {
 constexpr const char *kIncomeLines[] = {
     "10% kommissie elke maand op elke betalende intekenaar wat jy verwys",
     "Herhalende inkomste so lank as wat jou intekenaars ingeteken bly",
-    "'n Duidelike kommissiegrootboek, maand vir maand",
+    "'n Duidelike kommissieregister, maand vir maand",
 };
 constexpr const char *kFreedomLines[] = {
     "Werk wanneer en waar jy wil, langs jou werk of studies",

@@ -67,5 +67,11 @@ const AssessmentCatalogContent &assessmentCatalog();
 namespace content_af {
 const AssessmentCatalogContent &assessmentCatalog();
 }
+namespace content_zu {
+const AssessmentCatalogContent &assessmentCatalog();
+}
+namespace content_st {
+const AssessmentCatalogContent &assessmentCatalog();
+}
 
 } // namespace lumivra

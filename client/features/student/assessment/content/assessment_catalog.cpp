@@ -29,6 +29,8 @@ constexpr LocaleEntry<const AssessmentCatalogContent &(*)()> kAssessmentCatalogB
     {"en", &content_en::assessmentCatalog},
     {"es", &content_es::assessmentCatalog},
     {"af", &content_af::assessmentCatalog},
+    {"zu", &content_zu::assessmentCatalog},
+    {"st", &content_st::assessmentCatalog},
 };
 
 } // namespace

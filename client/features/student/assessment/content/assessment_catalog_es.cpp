@@ -129,7 +129,7 @@ constexpr const char *kParentsExpectationsMessages[] = {
     "¡Genial! Te resulta fácil estar a la altura de lo que tus padres esperan y hablar con ellos del colegio. "
     "¡Sigue compartiendo con ellos tus metas y tus logros!",
     "Algunas expectativas de tus padres te resultan difíciles ahora mismo. ¡Mira la lección sobre las creencias "
-    "para aprender cómo funcionan las expectativas realistas y compártela con tus padres para poneros metas "
+    "para aprender cómo funcionan las expectativas realistas y compártela con tus padres para fijar metas "
     "juntos!",
 };
 

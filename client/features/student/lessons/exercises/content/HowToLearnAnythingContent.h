@@ -51,6 +51,12 @@ const HowToLearnAnythingContent &howToLearnAnything();
 namespace content_af {
 const HowToLearnAnythingContent &howToLearnAnything();
 }
+namespace content_zu {
+const HowToLearnAnythingContent &howToLearnAnything();
+}
+namespace content_st {
+const HowToLearnAnythingContent &howToLearnAnything();
+}
 
 inline const HowToLearnAnythingContent &howToLearnAnythingContentFor(std::string_view languageCode)
 {
@@ -58,6 +64,8 @@ inline const HowToLearnAnythingContent &howToLearnAnythingContentFor(std::string
         {"en", &content_en::howToLearnAnything},
         {"es", &content_es::howToLearnAnything},
         {"af", &content_af::howToLearnAnything},
+        {"zu", &content_zu::howToLearnAnything},
+        {"st", &content_st::howToLearnAnything},
     };
     return pickLocale(byLocale, languageCode)();
 }

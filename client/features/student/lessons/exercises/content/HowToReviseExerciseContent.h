@@ -36,6 +36,12 @@ const HowToReviseExerciseContent &howToReviseExercise();
 namespace content_af {
 const HowToReviseExerciseContent &howToReviseExercise();
 }
+namespace content_zu {
+const HowToReviseExerciseContent &howToReviseExercise();
+}
+namespace content_st {
+const HowToReviseExerciseContent &howToReviseExercise();
+}
 
 inline const HowToReviseExerciseContent &howToReviseExerciseContentFor(std::string_view languageCode)
 {
@@ -43,6 +49,8 @@ inline const HowToReviseExerciseContent &howToReviseExerciseContentFor(std::stri
         {"en", &content_en::howToReviseExercise},
         {"es", &content_es::howToReviseExercise},
         {"af", &content_af::howToReviseExercise},
+        {"zu", &content_zu::howToReviseExercise},
+        {"st", &content_st::howToReviseExercise},
     };
     return pickLocale(byLocale, languageCode)();
 }

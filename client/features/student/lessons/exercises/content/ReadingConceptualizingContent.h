@@ -42,6 +42,12 @@ const ReadingConceptualizingContent &readingConceptualizing();
 namespace content_af {
 const ReadingConceptualizingContent &readingConceptualizing();
 }
+namespace content_zu {
+const ReadingConceptualizingContent &readingConceptualizing();
+}
+namespace content_st {
+const ReadingConceptualizingContent &readingConceptualizing();
+}
 
 inline const ReadingConceptualizingContent &readingConceptualizingContentFor(std::string_view languageCode)
 {
@@ -49,6 +55,8 @@ inline const ReadingConceptualizingContent &readingConceptualizingContentFor(std
         {"en", &content_en::readingConceptualizing},
         {"es", &content_es::readingConceptualizing},
         {"af", &content_af::readingConceptualizing},
+        {"zu", &content_zu::readingConceptualizing},
+        {"st", &content_st::readingConceptualizing},
     };
     return pickLocale(byLocale, languageCode)();
 }

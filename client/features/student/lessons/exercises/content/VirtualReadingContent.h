@@ -34,6 +34,12 @@ const VirtualReadingContent &virtualReading();
 namespace content_af {
 const VirtualReadingContent &virtualReading();
 }
+namespace content_zu {
+const VirtualReadingContent &virtualReading();
+}
+namespace content_st {
+const VirtualReadingContent &virtualReading();
+}
 
 inline const VirtualReadingContent &virtualReadingContentFor(std::string_view languageCode)
 {
@@ -41,6 +47,8 @@ inline const VirtualReadingContent &virtualReadingContentFor(std::string_view la
         {"en", &content_en::virtualReading},
         {"es", &content_es::virtualReading},
         {"af", &content_af::virtualReading},
+        {"zu", &content_zu::virtualReading},
+        {"st", &content_st::virtualReading},
     };
     return pickLocale(byLocale, languageCode)();
 }
