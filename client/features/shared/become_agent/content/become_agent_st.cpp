@@ -80,7 +80,7 @@ constexpr BecomeAgentStepContent kSteps[] = {
     {.number = 6,
      .title = "Sebedisa Disebediswa tsa Hao",
      .body = "Etsa karete ya kgwebo kapa phousetara e nang le lebitso la hao, khoutu le dintlha tsa ho ikopanya "
-             "ho Disebediswa tse eketsehileng, bala malebela a letsatsi tsa Moemedi wa Vey, mme o sebedise "
+             "ho Disebediswa tse eketsehileng, bala malebela a letsatsi a Moemedi wa Vey, mme o sebedise "
              "dipotale tsa pontsho ho bontsha lelapa kapa sekolo app ka metsotso e mmalwa.",
      .bullets = {}},
     {.number = 7,
