@@ -21,7 +21,7 @@ const LocalizedMap<ParentTutorialContent> &parentTutorialContent()
           QStringLiteral("Aquí tienes un vistazo rápido de lo que puedes hacer."), QStringLiteral("Pestaña Tareas"),
           QStringLiteral("Toca Tareas abajo para ver qué le han asignado a tu hijo y qué debe entregar."),
           QStringLiteral("Pestaña Añadir vocabulario"),
-          QStringLiteral("Toca Añadir vocabulario para añadir tú mismo palabras al Vocab Builder de tu hijo; ideal para "
+          QStringLiteral("Toca Añadir vocabulario para añadir tú mismo palabras al Constructor de vocabulario de tu hijo; ideal para "
                          "palabras de las tareas o de la lectura."),
           QStringLiteral("Pestaña Premiar con XP"),
           QStringLiteral("Toca Premiar con XP para dar XP a tu hijo por su buen comportamiento o por ayudar en casa; "
@@ -33,7 +33,7 @@ const LocalizedMap<ParentTutorialContent> &parentTutorialContent()
           QStringLiteral("Huiswerk-oortjie"),
           QStringLiteral("Tik onder op Huiswerk om te sien wat aan jou kind opgedra is en wat ingegee moet word."),
           QStringLiteral("Voeg woorde by-oortjie"),
-          QStringLiteral("Tik op Voeg woorde by om self woorde by jou kind se Vocab Builder te voeg — ideaal vir "
+          QStringLiteral("Tik op Voeg woorde by om self woorde by jou kind se Woordeskatbouer te voeg — ideaal vir "
                          "woorde uit huiswerk of leeswerk."),
           QStringLiteral("Beloon XP-oortjie"),
           QStringLiteral("Tik op Beloon XP om jou kind XP te gee vir goeie gedrag of take by die huis — hulle kan dit "

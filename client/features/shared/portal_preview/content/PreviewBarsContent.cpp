@@ -23,6 +23,43 @@ const LocalizedMap<PreviewBarsContent> &previewBarsContent()
           {QStringLiteral("Home"), QStringLiteral("Homework"), QStringLiteral("Add Vocab"), QStringLiteral("Reward XP")},
           QStringLiteral("{feature} needs the Platinum plan"), QStringLiteral("Not now"),
           QStringLiteral("See plans")}},
+        {QStringLiteral("es"),
+         {{QStringLiteral("Inicio"), QStringLiteral("Diario de creencias"), QStringLiteral("Constructor de vocabulario"),
+           QStringLiteral("Agenda de tareas"), QStringLiteral("Maestro del repaso"), QStringLiteral("Vey Game")},
+          {QString(),
+           QStringLiteral("Escribe tus razones para creer en ti y mira cómo crece tu confianza; cada entrada también "
+                          "te da XP."),
+           QStringLiteral("Crea tu propio banco de palabras con imágenes y significados para que las palabras nuevas "
+                          "se te queden de verdad, no solo de memoria."),
+           QStringLiteral("Ten todas tus tareas y fechas de entrega en un solo lugar para que nada se te olvide ni lo "
+                          "entregues tarde."),
+           QStringLiteral("Convierte tu repaso en sesiones cortas y concentradas en lo que todavía no sabes, para que "
+                          "estudies menos tiempo y recuerdes más."),
+           QStringLiteral("Practica habilidades financieras y para la vida jugando, y gasta los XP que has ganado en "
+                          "la aplicación.")},
+          {QStringLiteral("Inicio"), QStringLiteral("Clase"), QStringLiteral("Tareas"), QStringLiteral("Premiar")},
+          {QStringLiteral("Inicio"), QStringLiteral("Tareas"), QStringLiteral("Añadir vocabulario"),
+           QStringLiteral("Premiar con XP")},
+          QStringLiteral("{feature} necesita el plan Platinum"), QStringLiteral("Ahora no"),
+          QStringLiteral("Ver planes")}},
+        {QStringLiteral("af"),
+         {{QStringLiteral("Tuis"), QStringLiteral("Oortuigingsjoernaal"), QStringLiteral("Woordeskatbouer"),
+           QStringLiteral("Huiswerkdagboek"), QStringLiteral("Hersieningsmeester"), QStringLiteral("Vey Game")},
+          {QString(),
+           QStringLiteral("Skryf jou redes neer om in jouself te glo en sien hoe jou selfvertroue groei — elke "
+                          "inskrywing verdien ook vir jou XP."),
+           QStringLiteral("Bou 'n persoonlike woordbank met prente en betekenisse sodat nuwe woorde regtig vassit, "
+                          "nie net uit die kop geleer word nie."),
+           QStringLiteral("Hou elke taak en sperdatum op een plek sodat niks vergeet of laat ingehandig word nie."),
+           QStringLiteral("Maak van jou hersiening kort, gefokusde sessies wat presies mik op wat jy nog nie weet "
+                          "nie — so spandeer jy minder tyd en onthou jy meer."),
+           QStringLiteral("Oefen finansiële en lewensvaardighede deur te speel, en bestee die XP wat jy in die toep "
+                          "verdien het.")},
+          {QStringLiteral("Tuis"), QStringLiteral("Klas"), QStringLiteral("Huiswerk"), QStringLiteral("Beloon")},
+          {QStringLiteral("Tuis"), QStringLiteral("Huiswerk"), QStringLiteral("Voeg woorde by"),
+           QStringLiteral("Beloon XP")},
+          QStringLiteral("{feature} het die Platinum-plan nodig"), QStringLiteral("Nie nou nie"),
+          QStringLiteral("Sien planne")}},
         {QStringLiteral("zu"),
          {{QStringLiteral("Ikhaya"), QStringLiteral("Ijenali Yezinkolelo"), QStringLiteral("Umakhi Wamagama"),
            QStringLiteral("Idayari Yomsebenzi Wasekhaya"), QStringLiteral("Ingcweti Yokubuyekeza"),

@@ -49,7 +49,7 @@ TierFeaturesContent afrikaans()
            "Oortuigingsjoernaal", "Huiswerkdagboek", "Huiswerkassistent", "Vakhelper", "Woordeskatbouer",
            "Hersieningsmeester", "Alle KI-funksies"}}},
         {{"free", {"Toegang tot die hele toep behalwe die boodskapstelsel"}}, {"platinum", {"Boodskapstelsel"}}},
-        {{"free", {"Basiese agenttoegang"}}, {"platinum", {"Jou agentkode en die puntelys"}}},
+        {{"free", {"Basiese agenttoegang"}}, {"platinum", {"Jou agentkode en die ranglys"}}},
     };
 }
 
