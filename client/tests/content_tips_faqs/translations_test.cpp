@@ -99,25 +99,4 @@ INSTANTIATE_TEST_SUITE_P(Content, TranslatedTips, ::testing::ValuesIn(kContentLa
 INSTANTIATE_TEST_SUITE_P(Content, TranslatedFaqs, ::testing::ValuesIn(kContentLanguages),
                          [](const auto &info) { return std::string(info.param); });
 
-class TranslatedTips : public ::testing::TestWithParam<std::string_view> {};
-
-TEST_P(TranslatedTips, FollowTheEnglishListsTipByTip)
-{
-    const std::string_view language = GetParam();
-    const auto ownList = lumivra::dailyTips(DailyTipsAudience::agent, codeOf(language));
-    if (language != "en" && ownList.data() == lumivra::dailyTips(DailyTipsAudience::agent, u"en").data())
-        GTEST_SKIP() << "no daily tips of its own yet; the English ones are shown";
-    for (const DailyTipsAudience audience : {DailyTipsAudience::agent, DailyTipsAudience::teacher, DailyTipsAudience::parent}) {
-        const auto english = lumivra::dailyTips(audience, u"en");
-        const auto translated = lumivra::dailyTips(audience, codeOf(language));
-        const std::string audienceName = lumivra::dailyTipsTitle(audience);
-        ASSERT_EQ(translated.size(), english.size()) << audienceName;
-        for (std::size_t i = 0; i < english.size(); ++i)
-            expectTranslated(language, english[i], translated[i], audienceName + " tip " + std::to_string(i + 1));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Content, TranslatedTips, ::testing::ValuesIn(kContentLanguages),
-                         [](const auto &info) { return std::string(info.param); });
-
 } // namespace
