@@ -115,6 +115,8 @@ int main(int argc, char **argv)
                       QStringLiteral("8")});
     parser.addOption({QStringLiteral("rate"), QStringLiteral("Events per second of the open loop."), QStringLiteral("n"),
                       QStringLiteral("300")});
+    parser.addOption({QStringLiteral("workers"), QStringLiteral("Request threads of the server."), QStringLiteral("n"),
+                      QStringLiteral("1")});
     parser.addOption({QStringLiteral("url"), QStringLiteral("Superuser URL of a running cluster."), QStringLiteral("url")});
     parser.process(app);
     const int seconds = parser.value(QStringLiteral("seconds")).toInt();
@@ -138,7 +140,7 @@ int main(int argc, char **argv)
         config.databaseUrl = url;
         config.listenPort = 0;
         config.jwtSecret = kSecret;
-        config.workers = 1;
+        config.workers = parser.value(QStringLiteral("workers")).toInt();
         ServerWorkers server(config);
         runSync(server.start());
         // Payers referred by an agent who has a lead agent, and open checkouts.
@@ -172,7 +174,7 @@ analyze;
         std::atomic<std::uint64_t> next{0};
         const auto request = [&](int, std::uint64_t) { return eventRequest(next++, secret); };
 
-        std::printf("webhook_bench: %d s per run, one request thread\n", seconds);
+        std::printf("webhook_bench: %d s per run, %d request thread(s)\n", seconds, config.workers);
         for (const double runRate : {0.0, rate}) {
             bench::LoadResult result;
             std::thread worker([&] {
