@@ -6,7 +6,7 @@
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "core/supabase/BackendError.h"
-#include "core/widgets/forms/UpperCaseTextFormatter.h"
+#include "core/widgets/forms/TypedConfirmationField.h"
 #include "core/widgets/kit/BusyButton.h"
 #include "core/widgets/kit/ErrorLine.h"
 #include "core/auth/AccountFieldRules.h"
@@ -46,14 +46,8 @@ DeleteChildDialog::DeleteChildDialog(ParentChild child, QWidget *parent) : QDial
     auto *prompt = new QLabel(texts.confirmPrompt, this);
     prompt->setStyleSheet(QStringLiteral("font-weight: 700;"));
     layout->addWidget(prompt);
-    m_confirmation = new QLineEdit(this);
+    m_confirmation = new widgets::TypedConfirmationField(texts.confirmWord, this);
     m_confirmation->setObjectName(QStringLiteral("deleteChildConfirmation"));
-    m_confirmation->setPlaceholderText(texts.confirmWord);
-    m_confirmation->setMinimumHeight(38);
-    m_confirmation->setStyleSheet(themeStyle(QStringLiteral(
-        "QLineEdit { background: white; border: 1px solid {borderStrong}; border-radius: 8px; padding: 6px 10px; }"
-        "QLineEdit:focus { border: 1px solid {danger}; }")));
-    m_confirmation->setValidator(new widgets::UpperCaseTextFormatter(m_confirmation));
     connect(m_confirmation, &QLineEdit::textChanged, this, [this] { refreshButton(); });
     layout->addWidget(m_confirmation);
     m_error = new widgets::ErrorLine(this);

@@ -6,7 +6,7 @@
 #include "core/i18n/Localized.h"
 #include "core/router/RouterProvider.h"
 #include "features/shared/account/data/AccountRepository.h"
-#include "core/widgets/forms/UpperCaseTextFormatter.h"
+#include "core/widgets/forms/TypedConfirmationField.h"
 #include "core/widgets/kit/BusyButton.h"
 #include "core/widgets/kit/ErrorLine.h"
 #include "core/widgets/kit/MaterialIcon.h"
@@ -46,15 +46,9 @@ DeleteAccountScreen::DeleteAccountScreen(QWidget *parent) : QWidget(parent)
     auto *label = new QLabel(texts.confirmLabel, this);
     label->setStyleSheet(themeStyle(QStringLiteral("font-weight: 600; color: {body};")));
     column->addWidget(label);
-    m_confirmation = new QLineEdit(this);
+    m_confirmation = new widgets::TypedConfirmationField(texts.confirmWord, this);
     m_confirmation->setObjectName(QStringLiteral("confirmationField"));
-    m_confirmation->setPlaceholderText(texts.confirmWord);
-    m_confirmation->setMinimumHeight(38);
-    m_confirmation->setStyleSheet(themeStyle(QStringLiteral(
-        "QLineEdit { background: white; border: 1px solid {borderStrong}; border-radius: 8px; padding: 6px 10px; }"
-        "QLineEdit:focus { border: 1px solid {danger}; }")));
-    // Capitalises what is typed; every change re-checks the button.
-    m_confirmation->setValidator(new widgets::UpperCaseTextFormatter(m_confirmation));
+    // Every change re-checks the button.
     connect(m_confirmation, &QLineEdit::textChanged, this, [this] { refreshButton(); });
     column->addWidget(m_confirmation);
     m_error = new widgets::ErrorLine(this);
