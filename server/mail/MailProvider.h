@@ -16,7 +16,7 @@ public:
 
 // Delivers e-mail. Implementations: SmtpMailProvider (LUMIVRA_SMTP_URL set) and
 // OutboxMailProvider (default: .eml files under <data dir>/outbox plus a row in
-// public.mail_outbox). Reach the server's provider through ServerApp::mail().
+// public.mail_outbox). Reach the server's provider through ServerContext::mail().
 class MailProvider {
 public:
     virtual ~MailProvider() = default;
