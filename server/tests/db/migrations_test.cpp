@@ -98,8 +98,8 @@ TEST(Migrations, EveryTableInPublicAndStorageHasRowLevelSecurity)
               QString());
 }
 
-// A table's row rules travel with it: a migration that creates a table also
-// enables row-level security on it. (Files up to 0190 predate the rule; they
+// A table's row rules travel with it: a migration that creates a table in
+// public or storage also enables row-level security on it. (Files up to 0190 predate the rule; they
 // are covered by the test above.)
 TEST(Migrations, NewTablesEnableRowLevelSecurityInTheirOwnMigration)
 {
@@ -117,7 +117,12 @@ TEST(Migrations, NewTablesEnableRowLevelSecurityInTheirOwnMigration)
         ASSERT_TRUE(source.open(QIODevice::ReadOnly));
         const QString sql = QString::fromUtf8(source.readAll());
         for (auto match = kCreate.globalMatch(sql); match.hasNext();) {
-            QString table = match.next().captured(1);
+            const QString table = match.next().captured(1);
+            const QString schema = table.contains(QLatin1Char('.')) ? table.section(QLatin1Char('.'), 0, 0).toLower()
+                                                                     : QStringLiteral("public");
+            if (schema != QLatin1String("public") && schema != QLatin1String("storage")) {
+                continue; // other schemas are not exposed to clients
+            }
             const QString bare = table.section(QLatin1Char('.'), -1);
             const QRegularExpression enabled(
                 QStringLiteral(R"(alter\s+table\s+(?:only\s+)?(?:\w+\.)?%1\s+enable\s+row\s+level\s+security)")
