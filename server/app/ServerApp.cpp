@@ -3,6 +3,7 @@
 #include "app/HealthRoutes.h"
 #include "auth/RateLimiter.h"
 #include "auth/AuthRoutes.h"
+#include "auth/SessionGate.h"
 #include "db/Migrator.h"
 #include "http/GuardedTcpServer.h"
 #include "functions/account/AccountFunctions.h"
@@ -23,7 +24,8 @@ ServerApp::ServerApp(config::ServerConfig config, QObject *parent)
       m_functions(std::make_unique<functions::FunctionRegistry>(*this)),
       m_mail(mail::makeMailProvider(m_config, *m_pool)),
       m_rateLimits(std::make_shared<auth::RateLimits>(m_config.authSignInLimit, m_config.authSignUpLimit,
-                                                      m_config.authRecoverLimit, m_config.authRateWindowSeconds))
+                                                      m_config.authRecoverLimit, m_config.authRateWindowSeconds)),
+      m_sessions(std::make_unique<auth::SessionGate>(*m_pool))
 {
 }
 

@@ -18,6 +18,7 @@ namespace lumivra {
 
 namespace auth {
 struct RateLimits;
+class SessionGate;
 }
 namespace storage {
 class StorageApi;
@@ -65,6 +66,8 @@ public:
     // (set before start()).
     [[nodiscard]] const std::shared_ptr<auth::RateLimits> &rateLimits() const { return m_rateLimits; }
     void shareRateLimits(std::shared_ptr<auth::RateLimits> limits) { m_rateLimits = std::move(limits); }
+    // Refuses tokens of ended sessions; one per request thread.
+    [[nodiscard]] auth::SessionGate &sessions() { return *m_sessions; }
 
 private:
     void registerRoutes();
@@ -80,6 +83,7 @@ private:
     std::shared_ptr<storage::StorageApi> m_storage;
     std::unique_ptr<realtime::RealtimeHub> m_realtime;
     std::shared_ptr<auth::RateLimits> m_rateLimits;
+    std::unique_ptr<auth::SessionGate> m_sessions;
     quint16 m_port = 0;
 };
 

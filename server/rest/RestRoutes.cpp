@@ -8,6 +8,7 @@ namespace lumivra::rest {
 void registerRestRoutes(ServerApp &app)
 {
     auto *api = new RestApi(app.pool(), app.config().jwtSecret, &app);
+    api->checkSessionsWith(&app.sessions());
     api->registerRoutes(app.router());
 }
 

@@ -25,6 +25,7 @@ QCoro::Task<void> reconcileQuietly(std::shared_ptr<storage::StorageApi> api)
 std::shared_ptr<storage::StorageApi> registerStorageRoutes(ServerApp &app)
 {
     auto api = std::make_shared<storage::StorageApi>(app.config(), app.pool());
+    api->checkSessionsWith(&app.sessions());
     app.router().area(QStringLiteral("/storage/v1/"),
                       [api](http::HttpRequest request) -> QCoro::Task<http::HttpResponse> {
                           co_return co_await api->handle(std::move(request));
