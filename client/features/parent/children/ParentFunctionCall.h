@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
@@ -9,7 +10,8 @@ namespace lumivra {
 
 // Calls a server function that counts only status 200 as done. Any other
 // outcome fails with a BackendError carrying the answer's "error" text, or
-// `fallback` when the answer gave none (including no answer at all).
-QCoro::Task<void> callParentFunction(QString name, QJsonObject body, QString fallback);
+// `fallback` when the answer gave none (including no answer at all). Returns
+// the answer's JSON body.
+QCoro::Task<QJsonValue> callParentFunction(QString name, QJsonObject body, QString fallback);
 
 } // namespace lumivra
