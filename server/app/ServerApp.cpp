@@ -66,6 +66,7 @@ qintptr ServerApp::listeningDescriptor() const
 QCoro::Task<void> ServerApp::startRealtime()
 {
     m_realtime = std::make_unique<realtime::RealtimeHub>(m_config, *m_pool);
+    m_realtime->checkSessionsWith(m_sessions.get());
     co_await m_realtime->start(*m_http);
 }
 
