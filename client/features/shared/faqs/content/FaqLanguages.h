@@ -7,5 +7,7 @@
 namespace lumivra::faqs_content {
 
 extern const FaqLanguage kEnglish;
+extern const FaqLanguage kZulu;
+extern const FaqLanguage kSesotho;
 
 } // namespace lumivra::faqs_content
