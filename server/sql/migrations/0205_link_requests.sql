@@ -264,8 +264,8 @@ create function public.conversation_member_names(target_conversation_id uuid)
   set search_path = ''
 as $$
 begin
-  if not exists (select 1 from public.conversation_members
-                  where conversation_id = target_conversation_id and member_id = private.require_user()) then
+  if not exists (select 1 from public.conversation_members c
+                  where c.conversation_id = target_conversation_id and c.member_id = private.require_user()) then
     raise exception 'That conversation is not one of yours.' using errcode = '42501';
   end if;
   return query
@@ -319,8 +319,9 @@ begin
     return new;
   end if;
   unit := case new.category when 'vocab_word_added' then 5 when 'belief_reason_added' then 3 end;
-  if unit is null then
-    return new; -- refused by the row rules
+  if unit is null or new.amount not in (unit, 2 * unit, 3 * unit)
+     or (new.category = 'vocab_word_added' and new.amount <> unit) then
+    return new; -- as asked, for the row rules to refuse
   end if;
   perform pg_advisory_xact_lock(hashtextextended(new.student_id::text, 3));
   if new.category = 'vocab_word_added' then
