@@ -4,6 +4,7 @@
 #include "auth/Accounts.h"
 #include "auth/AuthReplies.h"
 #include "auth/Jwt.h"
+#include "auth/SessionGate.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -265,7 +266,17 @@ QCoro::Task<http::HttpResponse> AuthService::logout(http::HttpRequest request)
         arguments[1] = sessionId.toUtf8();
     }
     co_await tx.exec("select auth.end_sessions($1::uuid, $2::uuid, $3)", std::move(arguments));
+    // The sessions ended now (their tokens were revoked in this transaction).
+    const db::PgResult ended = co_await tx.exec(
+        "select distinct family::text from auth.refresh_tokens where user_id = $1::uuid and revoked "
+        "and updated_at = now()",
+        db::params(caller->userId));
     co_await tx.commit();
+    QStringList sessions;
+    for (int row = 0; row < ended.rows(); ++row) {
+        sessions.append(ended.text(row, 0));
+    }
+    SessionGate::ended(sessions);
     co_return http::HttpResponse::empty(204);
 }
 

@@ -8,12 +8,54 @@
 #include <QDateTime>
 #include <QUuid>
 
+#include <mutex>
+
 namespace lumivra::auth {
 
 namespace {
 constexpr qint64 kRetryListenMs = 2000;
 constexpr qsizetype kMaxRemembered = 100000;
+// Longer than an access token lives (1 h) plus the clock skew allowed.
+constexpr qint64 kRememberEndedMs = 2 * 3600 * 1000;
+
+// Ended sessions known to this process, shared by the gates of all its
+// request threads.
+struct EndedSessions {
+    std::mutex mutex;
+    QHash<QString, qint64> endedAtMs;
+
+    void add(const QStringList &ids)
+    {
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        std::lock_guard lock(mutex);
+        if (endedAtMs.size() >= kMaxRemembered) {
+            for (auto it = endedAtMs.begin(); it != endedAtMs.end();) {
+                it = now - it.value() > kRememberEndedMs ? endedAtMs.erase(it) : std::next(it);
+            }
+        }
+        for (const QString &id : ids) {
+            endedAtMs.insert(id, now);
+        }
+    }
+    bool contains(const QString &id)
+    {
+        std::lock_guard lock(mutex);
+        return endedAtMs.contains(id);
+    }
+};
+
+EndedSessions &endedSessions()
+{
+    static EndedSessions sessions;
+    return sessions;
+}
+
 } // namespace
+
+void SessionGate::ended(const QStringList &sessionIds)
+{
+    endedSessions().add(sessionIds);
+}
 
 SessionGate::SessionGate(db::PgPool &pool) : m_pool(pool) {}
 
@@ -56,6 +98,7 @@ QCoro::Task<void> SessionGate::listen()
 
 void SessionGate::heard(const QString &sessionId)
 {
+    endedSessions().add({sessionId});
     ++m_notices;
     m_live.remove(sessionId);
     if (m_lastNotice.size() >= kMaxRemembered) {
@@ -72,7 +115,7 @@ QCoro::Task<SessionGate::Verdict> SessionGate::check(const Caller &caller)
     if (!caller.isSignedIn() || !caller.claims.contains(QStringLiteral("session_id"))) {
         co_return Verdict::Live;
     }
-    if (QUuid::fromString(sessionId).isNull()) {
+    if (QUuid::fromString(sessionId).isNull() || endedSessions().contains(sessionId)) {
         co_return Verdict::Ended;
     }
     if (!m_listener) {

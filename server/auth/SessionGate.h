@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <qcoro/qcorotask.h>
 
@@ -22,8 +23,9 @@ namespace lumivra::auth {
 // session found live is remembered, so a client's stream of requests costs one
 // look-up per session; the database announces every ended session on the
 // "lumivra_sessions" channel (migration 0206), and a listening connection per
-// gate forgets it at once, in every request thread and server process. While
-// nobody listens, every request looks the session up.
+// gate forgets it at once, in every request thread and server process (the
+// process that ended it knows even before the notice: ended()). While nobody
+// listens, every request looks the session up.
 // Tokens without a "session_id" are not sessions of this server's sign-in
 // (they are made with the secret by tools and tests) and pass.
 class SessionGate final {
@@ -36,6 +38,10 @@ public:
     SessionGate &operator=(const SessionGate &) = delete;
 
     QCoro::Task<Verdict> check(const Caller &caller);
+
+    // Sessions this process has just ended (sign-out): refused at once by
+    // every gate of the process, before the database's notice arrives.
+    static void ended(const QStringList &sessionIds);
 
     static constexpr const char *kChannel = "lumivra_sessions";
 

@@ -3,6 +3,8 @@
 #include "config/ServerConfig.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QJsonArray>
 
 #include <gtest/gtest.h>
@@ -84,6 +86,21 @@ TEST(SessionEnd, ASignedOutTokenIsRefusedAtOnceByEveryThreadAndServer)
         EXPECT_EQ(there.storage(annToken), 401) << i;
         EXPECT_EQ(there.rest(AuthTestClient::accessToken(refreshed)), 401) << i;
         EXPECT_EQ(there.rest(bobToken), 200) << i; // other sessions go on
+    }
+
+    // Ended elsewhere (another process's sign-out, a password reset): the
+    // database's notice reaches every thread of both servers within moments.
+    first.database().exec("select auth.end_sessions(id, null, 'global') from auth.users where email = 'bob@example.test'");
+    for (Uses *server : {&here, &there}) {
+        QElapsedTimer waited;
+        waited.start();
+        while (server->rest(bobToken) != 401 && waited.elapsed() < 3000) {
+            QThread::msleep(20);
+        }
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(server->rest(bobToken), 401) << i;
+            EXPECT_EQ(server->function(bobToken), 401) << i;
+        }
     }
 }
 
