@@ -1,10 +1,10 @@
 #include "auth/AuthRoutes.h"
 
-#include "app/ServerApp.h"
 #include "auth/AuthReplies.h"
 #include "auth/AuthService.h"
 #include "auth/RecoveryService.h"
 #include "db/DbError.h"
+#include "http/Router.h"
 
 #include <algorithm>
 
@@ -54,13 +54,13 @@ QCoro::Task<http::HttpResponse> guarded(QCoro::Task<http::HttpResponse> task, in
 
 } // namespace
 
-void registerAuthRoutes(ServerApp &app)
+void registerAuthRoutes(ServerContext server)
 {
     // Owned by the routes, which live as long as the router.
-    auto auth = std::make_shared<auth::AuthService>(app);
-    auto recovery = std::make_shared<auth::RecoveryService>(app);
-    http::Router &router = app.router();
-    const int window = app.config().authRateWindowSeconds;
+    auto auth = std::make_shared<auth::AuthService>(server);
+    auto recovery = std::make_shared<auth::RecoveryService>(server);
+    http::Router &router = server.router();
+    const int window = server.config().authRateWindowSeconds;
     router.exact("POST", QStringLiteral("/auth/v1/signup"), [auth, window](http::HttpRequest r) { return guarded(auth->signUp(std::move(r)), window); });
     router.exact("POST", QStringLiteral("/auth/v1/token"), [auth, window](http::HttpRequest r) { return guarded(auth->token(std::move(r)), window); });
     router.exact("POST", QStringLiteral("/auth/v1/logout"), [auth, window](http::HttpRequest r) { return guarded(auth->logout(std::move(r)), window); });

@@ -7,6 +7,8 @@
 namespace lumivra::faqs_content {
 
 extern const FaqLanguage kEnglish;
+extern const FaqLanguage kSpanish;
+extern const FaqLanguage kAfrikaans;
 extern const FaqLanguage kZulu;
 extern const FaqLanguage kSesotho;
 

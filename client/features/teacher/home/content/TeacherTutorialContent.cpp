@@ -18,7 +18,7 @@ const LocalizedMap<TeacherTutorialContent> &teacherTutorialContent()
           QStringLiteral("Tap the gear icon any time to change your language, password, or manage your subscription."),
           QStringLiteral("You've unlocked Messaging!")}},
         {QStringLiteral("es"),
-         {QStringLiteral("¡Bienvenido a tu portal de docente!"), QStringLiteral("Aquí tienes un vistazo rápido de lo que puedes hacer."),
+         {QStringLiteral("¡Bienvenido a tu portal del profesor!"), QStringLiteral("Aquí tienes un vistazo rápido de lo que puedes hacer."),
           QStringLiteral("Pestaña Clase"),
           QStringLiteral("Toca Clase abajo para crear una clase nueva y añadir a tus estudiantes."),
           QStringLiteral("Pestaña Tareas"),
