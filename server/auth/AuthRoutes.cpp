@@ -3,6 +3,7 @@
 #include "auth/AuthReplies.h"
 #include "auth/AuthService.h"
 #include "auth/RecoveryService.h"
+#include "config/ServerConfig.h"
 #include "db/DbError.h"
 #include "http/Router.h"
 

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <qcoro/qcorotask.h>
+
 class QVBoxLayout;
 
 namespace lumivra {
