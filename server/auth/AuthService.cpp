@@ -266,12 +266,8 @@ QCoro::Task<http::HttpResponse> AuthService::logout(http::HttpRequest request)
     if (!sessionId.isEmpty()) {
         arguments[1] = sessionId.toUtf8();
     }
-    co_await tx.exec("select auth.end_sessions($1::uuid, $2::uuid, $3)", std::move(arguments));
-    // The sessions ended now (their tokens were revoked in this transaction).
-    const db::PgResult ended = co_await tx.exec(
-        "select distinct family::text from auth.refresh_tokens where user_id = $1::uuid and revoked "
-        "and updated_at = now()",
-        db::params(caller->userId));
+    const db::PgResult ended =
+        co_await tx.exec("select auth.end_sessions_named($1::uuid, $2::uuid, $3)::text", std::move(arguments));
     co_await tx.commit();
     QStringList sessions;
     for (int row = 0; row < ended.rows(); ++row) {

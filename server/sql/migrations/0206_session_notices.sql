@@ -22,3 +22,19 @@ create constraint trigger refresh_tokens_session_end
   for each row execute function auth.session_end_notice();
 
 revoke all on function auth.session_end_notice() from public, anon, authenticated;
+
+-- Ends sessions like auth.end_sessions and names the ones it ended, so the
+-- process that signed out can refuse their tokens before the notice arrives.
+create function auth.end_sessions_named(p_user uuid, p_family uuid, p_scope text) returns setof uuid
+  language plpgsql security definer
+  set search_path = pg_catalog, pg_temp
+as $$
+begin
+  perform auth.end_sessions(p_user, p_family, p_scope);
+  return query select distinct t.family from auth.refresh_tokens t
+                where t.user_id = p_user and t.revoked and t.updated_at = now();
+end
+$$;
+
+revoke all on function auth.end_sessions_named(uuid, uuid, text) from public, anon, authenticated;
+grant execute on function auth.end_sessions_named(uuid, uuid, text) to service_role;
