@@ -4,6 +4,8 @@
 #include "core/state/ProviderRegistry.h"
 #include "features/student/beliefs/BeliefsRepository.h"
 
+#include <QHash>
+
 namespace lumivra {
 
 namespace {
@@ -16,7 +18,33 @@ QCoro::Task<QList<Belief>> loadBeliefs(std::optional<QString> userId)
     co_return co_await beliefsRepositoryProvider().listBeliefs(*userId);
 }
 
+// The reasons holders, one per belief id asked for.
+class BeliefReasonsFamily final : public QObject {
+public:
+    BeliefReasonsHolder &holder(const QString &beliefId)
+    {
+        BeliefReasonsHolder *&slot = m_holders[beliefId];
+        if (slot == nullptr) {
+            slot = new BeliefReasonsHolder(
+                [beliefId] { return beliefsRepositoryProvider().listReasons(beliefId); }, this);
+            UserIdHolder &userId = currentUserIdProvider();
+            BeliefReasonsHolder *created = slot;
+            QObject::connect(&userId, &Notifier::changed, created, [created] { created->invalidate(); });
+        }
+        return *slot;
+    }
+
+private:
+    QHash<QString, BeliefReasonsHolder *> m_holders;
+};
+
 } // namespace
+
+BeliefReasonsHolder &beliefReasonsProvider(const QString &beliefId)
+{
+    return ProviderRegistry::provide<BeliefReasonsFamily>("beliefReasons", [] { return new BeliefReasonsFamily; })
+        .holder(beliefId);
+}
 
 BeliefsHolder &beliefsProvider()
 {
