@@ -42,7 +42,7 @@ TEST(ExerciseContent, VirtualReadingPassageAndFiveQuestionsWithExamples)
         EXPECT_GT(std::strlen(q.exampleAnswer), 40u);
         EXPECT_TRUE(seen.insert(q.question).second);
     }
-    EXPECT_EQ(&virtualReadingContentFor("zu"), &content);
+    EXPECT_EQ(&virtualReadingContentFor("xx"), &content);
 }
 
 TEST(ExerciseContent, HowToReviseQuestionsHaveTheFixedAnswersAndExplanations)
@@ -102,7 +102,7 @@ TEST(ExerciseContent, BeliefsRecordNamesTheHousePartsInMatchingOrder)
     EXPECT_TRUE(contains(content.fixedThought.verdict, "weakens"));
     EXPECT_STREQ(content.treeMessages[2], "The tree is strong. Almost there!");
     EXPECT_STREQ(content.firstBeliefTitle, "My first belief");
-    EXPECT_EQ(&beliefsExerciseContentFor("st"), &content) << "until translated, every language reads English";
+    EXPECT_EQ(&beliefsExerciseContentFor("xx"), &content) << "a language without a translation reads English";
 }
 
 TEST(ExerciseContent, BrainAndMindPracticeWordIsLettersOnly)

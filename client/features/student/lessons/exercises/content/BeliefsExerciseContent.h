@@ -41,11 +41,27 @@ struct BeliefsExerciseContent {
 namespace content_en {
 const BeliefsExerciseContent &beliefsExercise();
 }
+namespace content_es {
+const BeliefsExerciseContent &beliefsExercise();
+}
+namespace content_af {
+const BeliefsExerciseContent &beliefsExercise();
+}
+namespace content_zu {
+const BeliefsExerciseContent &beliefsExercise();
+}
+namespace content_st {
+const BeliefsExerciseContent &beliefsExercise();
+}
 
 inline const BeliefsExerciseContent &beliefsExerciseContentFor(std::string_view languageCode)
 {
     static constexpr LocaleEntry<const BeliefsExerciseContent &(*)()> byLocale[] = {
         {"en", &content_en::beliefsExercise},
+        {"es", &content_es::beliefsExercise},
+        {"af", &content_af::beliefsExercise},
+        {"zu", &content_zu::beliefsExercise},
+        {"st", &content_st::beliefsExercise},
     };
     return pickLocale(byLocale, languageCode)();
 }

@@ -42,11 +42,27 @@ struct BrainAndMindExerciseContent {
 namespace content_en {
 const BrainAndMindExerciseContent &brainAndMindExercise();
 }
+namespace content_es {
+const BrainAndMindExerciseContent &brainAndMindExercise();
+}
+namespace content_af {
+const BrainAndMindExerciseContent &brainAndMindExercise();
+}
+namespace content_zu {
+const BrainAndMindExerciseContent &brainAndMindExercise();
+}
+namespace content_st {
+const BrainAndMindExerciseContent &brainAndMindExercise();
+}
 
 inline const BrainAndMindExerciseContent &brainAndMindExerciseContentFor(std::string_view languageCode)
 {
     static constexpr LocaleEntry<const BrainAndMindExerciseContent &(*)()> byLocale[] = {
         {"en", &content_en::brainAndMindExercise},
+        {"es", &content_es::brainAndMindExercise},
+        {"af", &content_af::brainAndMindExercise},
+        {"zu", &content_zu::brainAndMindExercise},
+        {"st", &content_st::brainAndMindExercise},
     };
     return pickLocale(byLocale, languageCode)();
 }

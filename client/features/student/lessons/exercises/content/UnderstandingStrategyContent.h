@@ -40,11 +40,27 @@ struct UnderstandingStrategyContent {
 namespace content_en {
 const UnderstandingStrategyContent &understandingStrategy();
 }
+namespace content_es {
+const UnderstandingStrategyContent &understandingStrategy();
+}
+namespace content_af {
+const UnderstandingStrategyContent &understandingStrategy();
+}
+namespace content_zu {
+const UnderstandingStrategyContent &understandingStrategy();
+}
+namespace content_st {
+const UnderstandingStrategyContent &understandingStrategy();
+}
 
 inline const UnderstandingStrategyContent &understandingStrategyContentFor(std::string_view languageCode)
 {
     static constexpr LocaleEntry<const UnderstandingStrategyContent &(*)()> byLocale[] = {
         {"en", &content_en::understandingStrategy},
+        {"es", &content_es::understandingStrategy},
+        {"af", &content_af::understandingStrategy},
+        {"zu", &content_zu::understandingStrategy},
+        {"st", &content_st::understandingStrategy},
     };
     return pickLocale(byLocale, languageCode)();
 }
