@@ -1,7 +1,7 @@
 // The exercise rules without widgets: advance rules, the typed-answer checks,
 // locked quiz answers and the once-only finish.
-#include "features/shared/lesson_player/ExerciseFlow.h"
-#include "features/student/lessons/exercises/ExerciseRules.h"
+#include "features/shared/lesson_player/data/ExerciseFlow.h"
+#include "features/student/lessons/data/ExerciseRules.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "core/supabase/MediaHost.h"
 #include "features/shared/lesson_player/content/LessonPlayerContent.h"
 #include "features/student/beliefs/content/BeliefsJournalContent.h"
-#include "features/student/lessons/LessonVideos.h"
+#include "features/student/lessons/data/LessonVideos.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +40,9 @@ TEST(PlayerContent, EveryLanguageHasEveryText)
         const BeliefDetailScreenContent &d = localized(beliefDetailScreenContent(), lang);
         for (const QString &t : d.sectionTitles)
             expectFilled(t, code);
-        if (lang != QLatin1String("en"))
+        if (lang != QLatin1String("en")) {
             EXPECT_NE(d.addAnother, localized(beliefDetailScreenContent(), QStringLiteral("en")).addAnother) << code;
+        }
     }
     EXPECT_EQ(localized(lessonPlayerContent(), QStringLiteral("en")).videoFailed,
               QStringLiteral("Couldn't load this video"));

@@ -1,8 +1,9 @@
 // The load watchdog and the phases of a video screen's media area.
-#include "features/shared/lesson_player/VideoLoadState.h"
+#include "features/shared/lesson_player/data/VideoLoadState.h"
 #include "support/ClientFixture.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 

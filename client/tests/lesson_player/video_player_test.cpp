@@ -24,7 +24,8 @@ namespace {
 const VideoPlayerTexts kTexts{QStringLiteral("Video coming soon"), QStringLiteral("Couldn't load this video"),
                               QStringLiteral("Retry")};
 
-// A short sample video made with ffmpeg; empty when ffmpeg is missing.
+// A short sample video made with ffmpeg (index first: the fake host serves no
+// byte ranges); empty when ffmpeg is missing.
 QByteArray sampleVideo()
 {
     static QByteArray bytes = [] {
@@ -39,7 +40,8 @@ QByteArray sampleVideo()
                       QStringLiteral("lavfi"), QStringLiteral("-i"),
                       QStringLiteral("testsrc=size=320x180:rate=25:duration=3"), QStringLiteral("-c:v"),
                       QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("ultrafast"),
-                      QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), file});
+                      QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-movflags"),
+                      QStringLiteral("+faststart"), file});
         if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0) {
             return QByteArray();
         }

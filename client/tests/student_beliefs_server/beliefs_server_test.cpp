@@ -3,12 +3,14 @@
 #include "auth/Jwt.h"
 #include "core/auth/AuthProviders.h"
 #include "core/supabase/Supabase.h"
-#include "features/student/beliefs/BeliefsProviders.h"
-#include "features/student/beliefs/BeliefsRepository.h"
+#include "features/student/beliefs/data/BeliefsProviders.h"
+#include "features/student/beliefs/data/BeliefsRepository.h"
 #include "support/ClientFixture.h"
 #include "support/TestServer.h"
 
 #include "CoroSync.h"
+
+#include <QTest>
 
 using namespace lumivra;
 using namespace lumivra::testing;

@@ -69,8 +69,9 @@ TEST(RewardCatalog, EveryLanguageKeepsTheStructureWithItsOwnNames)
                     translated += local[c].options[o].label != english[c].options[o].label;
                 }
             }
-            if (std::string_view(code) != "en")
+            if (std::string_view(code) != "en") {
                 EXPECT_GT(translated, optionCount(english) * 3 / 4) << code << " reads mostly English";
+            }
         }
     }
     EXPECT_EQ(rewardCategories(RewardCatalogue::Parent, "xx")[0].name, QStringLiteral("Intellectual"));

@@ -3,10 +3,10 @@
 #include "support/SignedInServerFixture.h"
 
 #include "core/supabase/BackendError.h"
-#include "features/shared/xp/RewardRules.h"
-#include "features/shared/xp/RewardableStudentsProvider.h"
-#include "features/shared/xp/StudentXpAwarder.h"
-#include "features/shared/xp/XpRepository.h"
+#include "features/shared/xp/data/RewardRules.h"
+#include "features/shared/xp/data/RewardableStudentsProvider.h"
+#include "features/shared/xp/data/StudentXpAwarder.h"
+#include "features/shared/xp/data/XpRepository.h"
 
 using namespace lumivra;
 using namespace lumivra::testing;

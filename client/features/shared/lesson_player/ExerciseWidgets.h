@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/shared/lesson_player/ExerciseFlow.h"
+#include "features/shared/lesson_player/data/ExerciseFlow.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/shared/lesson_player/VideoLoadState.h"
+#include "features/shared/lesson_player/data/VideoLoadState.h"
 
 #include <QWidget>
 

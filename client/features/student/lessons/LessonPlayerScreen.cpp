@@ -9,7 +9,7 @@
 #include "features/shared/lesson_player/LessonVideoPlayer.h"
 #include "features/shared/lesson_player/content/LessonPlayerContent.h"
 #include "features/student/lessons/LessonCatalog.h"
-#include "features/student/lessons/LessonVideos.h"
+#include "features/student/lessons/data/LessonVideos.h"
 #include "features/student/lessons/content/LessonTextContent.h"
 
 #include <QHBoxLayout>
@@ -93,7 +93,10 @@ private:
 LessonPlayerScreen::LessonPlayerScreen(const QString &lessonId, QWidget *parent) : QWidget(parent), m_lessonId(lessonId)
 {
     setObjectName(QStringLiteral("LessonPlayerScreen"));
-    const LessonInfo lesson = findLesson(lessonId).value_or(LessonInfo{lessonId, lessonId});
+    LessonInfo unknown;
+    unknown.id = lessonId;
+    unknown.title = lessonId;
+    const LessonInfo lesson = findLesson(lessonId).value_or(unknown);
     const LessonPlayerContent &t = texts();
 
     auto *layout = new QVBoxLayout(this);

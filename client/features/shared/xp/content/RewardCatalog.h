@@ -3,7 +3,6 @@
 #include "features/shared/content/LocaleTable.h"
 
 #include <QList>
-#include <QRgb>
 #include <QString>
 
 #include <span>
@@ -19,7 +18,7 @@ struct RewardOption {
 
 struct RewardCategory {
     QString name;
-    QRgb color = 0;
+    quint32 color = 0; // ARGB
     QList<RewardOption> options;
 };
 

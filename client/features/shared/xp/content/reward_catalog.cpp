@@ -10,7 +10,7 @@ struct RewardOptionShape {
 };
 
 struct RewardCategoryShape {
-    QRgb color;
+    quint32 color;
     std::span<const RewardOptionShape> options;
 };
 

@@ -6,8 +6,8 @@
 #include "core/widgets/kit/MessageBar.h"
 #include "features/shared/lesson_player/ExerciseWidgets.h"
 #include "features/shared/lesson_player/LessonColors.h"
-#include "features/student/beliefs/BeliefsProviders.h"
-#include "features/student/beliefs/BeliefsRepository.h"
+#include "features/student/beliefs/data/BeliefsProviders.h"
+#include "features/student/beliefs/data/BeliefsRepository.h"
 #include "features/student/lessons/exercises/content/BeliefsExerciseContent.h"
 
 #include <QComboBox>

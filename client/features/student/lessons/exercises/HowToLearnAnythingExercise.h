@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/student/lessons/exercises/ExerciseRules.h"
+#include "features/student/lessons/data/ExerciseRules.h"
 #include "features/student/lessons/exercises/LessonExerciseScreen.h"
 
 namespace lumivra {

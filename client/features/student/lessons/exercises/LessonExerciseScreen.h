@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/shared/lesson_player/ExerciseFlow.h"
-#include "features/shared/xp/StudentXpAwarder.h"
+#include "features/shared/lesson_player/data/ExerciseFlow.h"
+#include "features/shared/xp/data/StudentXpAwarder.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 
 #include "core/i18n/LocaleNotifier.h"
 #include "features/shared/lesson_player/ExerciseWidgets.h"
-#include "features/student/lessons/exercises/ExerciseRules.h"
+#include "features/student/lessons/data/ExerciseRules.h"
 #include "features/student/lessons/exercises/QuizStep.h"
 #include "features/student/lessons/exercises/content/ReadingConceptualizingContent.h"
 

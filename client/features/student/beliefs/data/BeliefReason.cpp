@@ -1,4 +1,4 @@
-#include "features/student/beliefs/BeliefReason.h"
+#include "features/student/beliefs/data/BeliefReason.h"
 
 namespace lumivra {
 

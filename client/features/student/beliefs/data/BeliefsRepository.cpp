@@ -1,4 +1,4 @@
-#include "features/student/beliefs/BeliefsRepository.h"
+#include "features/student/beliefs/data/BeliefsRepository.h"
 
 #include "core/supabase/Supabase.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/student/beliefs/Belief.h"
-#include "features/student/beliefs/BeliefReason.h"
+#include "features/student/beliefs/data/Belief.h"
+#include "features/student/beliefs/data/BeliefReason.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "features/shared/xp/RewardRules.h"
+#include "features/shared/xp/data/RewardRules.h"
 
 namespace lumivra {
 

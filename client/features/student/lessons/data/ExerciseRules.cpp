@@ -1,4 +1,4 @@
-#include "features/student/lessons/exercises/ExerciseRules.h"
+#include "features/student/lessons/data/ExerciseRules.h"
 
 #include "features/student/lessons/exercises/content/HowToLearnAnythingContent.h"
 

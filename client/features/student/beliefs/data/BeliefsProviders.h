@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/state/AsyncHolder.h"
-#include "features/student/beliefs/Belief.h"
-#include "features/student/beliefs/BeliefReason.h"
+#include "features/student/beliefs/data/Belief.h"
+#include "features/student/beliefs/data/BeliefReason.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "features/shared/lesson_player/ExerciseFlow.h"
+#include "features/shared/lesson_player/data/ExerciseFlow.h"
 
 #include <algorithm>
 

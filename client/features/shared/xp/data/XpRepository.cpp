@@ -1,4 +1,4 @@
-#include "features/shared/xp/XpRepository.h"
+#include "features/shared/xp/data/XpRepository.h"
 
 #include "core/supabase/Supabase.h"
 

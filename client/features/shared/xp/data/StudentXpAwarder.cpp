@@ -1,4 +1,4 @@
-#include "features/shared/xp/StudentXpAwarder.h"
+#include "features/shared/xp/data/StudentXpAwarder.h"
 
 #include "core/auth/AuthProviders.h"
 #include "core/supabase/Supabase.h"

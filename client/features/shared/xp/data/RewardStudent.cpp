@@ -1,4 +1,4 @@
-#include "features/shared/xp/RewardStudent.h"
+#include "features/shared/xp/data/RewardStudent.h"
 
 namespace lumivra {
 

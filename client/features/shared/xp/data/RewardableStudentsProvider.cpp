@@ -1,8 +1,8 @@
-#include "features/shared/xp/RewardableStudentsProvider.h"
+#include "features/shared/xp/data/RewardableStudentsProvider.h"
 
 #include "core/auth/AuthProviders.h"
 #include "core/state/ProviderRegistry.h"
-#include "features/shared/xp/XpRepository.h"
+#include "features/shared/xp/data/XpRepository.h"
 
 namespace lumivra {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/state/AsyncHolder.h"
-#include "features/shared/xp/RewardStudent.h"
+#include "features/shared/xp/data/RewardStudent.h"
 
 #include <QList>
 

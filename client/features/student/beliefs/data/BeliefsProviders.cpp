@@ -1,8 +1,8 @@
-#include "features/student/beliefs/BeliefsProviders.h"
+#include "features/student/beliefs/data/BeliefsProviders.h"
 
 #include "core/auth/AuthProviders.h"
 #include "core/state/ProviderRegistry.h"
-#include "features/student/beliefs/BeliefsRepository.h"
+#include "features/student/beliefs/data/BeliefsRepository.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
-#include "features/student/lessons/LessonVideos.h"
+#include "features/student/lessons/data/LessonVideos.h"
 
 #include "core/supabase/MediaHost.h"
-#include "features/student/lessons/exercises/ExerciseRules.h"
+#include "features/student/lessons/data/ExerciseRules.h"
 
 namespace lumivra {
 

@@ -1,4 +1,4 @@
-#include "features/shared/lesson_player/VideoLoadState.h"
+#include "features/shared/lesson_player/data/VideoLoadState.h"
 
 namespace lumivra {
 

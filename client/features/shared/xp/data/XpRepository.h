@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/shared/xp/RewardStudent.h"
+#include "features/shared/xp/data/RewardStudent.h"
 
 #include <QList>
 #include <QStringList>
