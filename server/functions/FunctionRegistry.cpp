@@ -1,6 +1,6 @@
 #include "functions/FunctionRegistry.h"
 
-#include "app/ServerApp.h"
+#include "config/ServerConfig.h"
 #include "auth/AuthError.h"
 #include "db/DbError.h"
 
@@ -19,7 +19,7 @@ void FunctionRegistry::add(const QString &name, FunctionHandler handler, Functio
 
 QCoro::Task<http::HttpResponse> FunctionRegistry::handle(http::HttpRequest request)
 {
-    const auto callerResult = auth::resolveCaller(request, m_app.config().jwtSecret,
+    const auto callerResult = auth::resolveCaller(request, m_server.config().jwtSecret,
                                                   QDateTime::currentSecsSinceEpoch());
     if (!callerResult.caller) {
         co_return http::HttpResponse::error(401, callerResult.error);
@@ -44,7 +44,7 @@ QCoro::Task<http::HttpResponse> FunctionRegistry::handle(http::HttpRequest reque
         body = document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
     }
 
-    FunctionContext context(m_app, *callerResult.caller, std::move(body), std::move(request));
+    FunctionContext context(m_server, *callerResult.caller, std::move(body), std::move(request));
     std::optional<FunctionResult> result;
     try {
         result = co_await entry.handler(std::move(context));
