@@ -60,9 +60,11 @@ LessonVideoPlayer::LessonVideoPlayer(std::optional<QUrl> source, VideoPlayerText
         m_videoPage = buildVideoPage();
         m_pages->addWidget(m_videoPage);
         connect(m_state, &VideoLoadState::loadRequested, this, [this](const QUrl &url) {
+            if (m_loads++ > 0) {
+                createPlayer();
+            }
             m_frames = 0;
-            m_player->stop();
-            m_player->setSource(QUrl());
+            m_loading->setVisible(true);
             m_player->setSource(url);
             m_player->play();
         });
@@ -151,6 +153,39 @@ QWidget *LessonVideoPlayer::buildVideoPage()
     QPushButton *fullScreen = iconButton(QStringLiteral("fullscreen"), QStringLiteral("videoFullScreen"));
     column->addWidget(controls);
 
+    createPlayer();
+    connect(m_position, &QSlider::sliderMoved, this, [this](int value) { m_player->setPosition(value); });
+    connect(m_playPause, &QPushButton::clicked, this, [this] {
+        if (m_player->playbackState() == QMediaPlayer::PlayingState) {
+            m_player->pause();
+        } else {
+            m_player->play();
+        }
+    });
+    connect(fullScreen, &QPushButton::clicked, this, &LessonVideoPlayer::toggleFullScreen);
+    connect(m_video->videoSink(), &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame &frame) {
+        if (!frame.isValid()) {
+            return;
+        }
+        if (++m_frames == 1) {
+            m_loading->hide();
+            Q_EMIT firstFrameShown();
+        }
+    });
+    return page;
+}
+
+void LessonVideoPlayer::createPlayer()
+{
+    // A player that has failed does not recover reliably: every load after the
+    // first gets a fresh one.
+    if (m_player != nullptr) {
+        m_player->disconnect(this);
+        m_player->stop();
+        m_player->setVideoOutput(nullptr);
+        m_player->deleteLater();
+        m_audio->deleteLater();
+    }
     m_player = new QMediaPlayer(this);
     m_audio = new QAudioOutput(this);
     m_player->setAudioOutput(m_audio);
@@ -177,25 +212,6 @@ QWidget *LessonVideoPlayer::buildVideoPage()
         m_playPause->setIcon(widgets::materialIcon(playing ? QStringLiteral("pause") : QStringLiteral("play_arrow"),
                                                    lesson_colors::mediaText(), 24));
     });
-    connect(m_position, &QSlider::sliderMoved, m_player, [this](int value) { m_player->setPosition(value); });
-    connect(m_playPause, &QPushButton::clicked, this, [this] {
-        if (m_player->playbackState() == QMediaPlayer::PlayingState) {
-            m_player->pause();
-        } else {
-            m_player->play();
-        }
-    });
-    connect(fullScreen, &QPushButton::clicked, this, &LessonVideoPlayer::toggleFullScreen);
-    connect(m_video->videoSink(), &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame &frame) {
-        if (!frame.isValid()) {
-            return;
-        }
-        if (++m_frames == 1) {
-            m_loading->hide();
-            Q_EMIT firstFrameShown();
-        }
-    });
-    return page;
 }
 
 void LessonVideoPlayer::showPhase(VideoLoadState::Phase phase)

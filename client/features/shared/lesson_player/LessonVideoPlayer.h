@@ -50,6 +50,7 @@ protected:
 private:
     QWidget *buildMessageBox(const QString &icon, const QString &text, QPushButton *button);
     QWidget *buildVideoPage();
+    void createPlayer();
     void showPhase(VideoLoadState::Phase phase);
     void updateTime();
     void toggleFullScreen();
@@ -68,6 +69,7 @@ private:
     QSlider *m_position = nullptr;
     QLabel *m_time = nullptr;
     int m_frames = 0;
+    int m_loads = 0;
 };
 
 } // namespace lumivra
