@@ -3,7 +3,7 @@
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "core/widgets/kit/BusyButton.h"
-#include "features/auth/ui/AccountUi.h"
+#include "core/widgets/account/AccountUi.h"
 #include "features/shared/lesson_player/LessonColors.h"
 #include "features/shared/lesson_player/content/LessonPlayerContent.h"
 

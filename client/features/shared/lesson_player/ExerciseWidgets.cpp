@@ -1,6 +1,6 @@
 #include "features/shared/lesson_player/ExerciseWidgets.h"
 
-#include "features/auth/ui/AccountUi.h"
+#include "core/widgets/account/AccountUi.h"
 #include "features/shared/lesson_player/LessonColors.h"
 
 #include <QFontDatabase>

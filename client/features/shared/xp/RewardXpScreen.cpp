@@ -7,7 +7,7 @@
 #include "core/widgets/kit/FlowLayout.h"
 #include "core/widgets/kit/MaterialIcon.h"
 #include "core/widgets/kit/MessageBar.h"
-#include "features/auth/ui/AccountUi.h"
+#include "core/widgets/account/AccountUi.h"
 #include "features/shared/lesson_player/LessonColors.h"
 #include "features/shared/xp/content/RewardXpContent.h"
 #include "features/shared/xp/data/RewardRules.h"

@@ -8,7 +8,7 @@
 #include "core/widgets/kit/BusyButton.h"
 #include "core/widgets/kit/MaterialIcon.h"
 #include "core/widgets/kit/MessageBar.h"
-#include "features/auth/ui/AccountUi.h"
+#include "core/widgets/account/AccountUi.h"
 #include "features/shared/lesson_player/LessonColors.h"
 #include "features/shared/xp/data/StudentXpAwarder.h"
 #include "features/student/beliefs/ReasonIcons.h"

@@ -4,7 +4,7 @@
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "core/widgets/kit/MaterialIcon.h"
-#include "features/auth/ui/AccountUi.h"
+#include "core/widgets/account/AccountUi.h"
 #include "features/shared/lesson_player/LessonColors.h"
 #include "features/shared/xp/data/StudentXpAwarder.h"
 #include "features/student/beliefs/ReasonIcons.h"

@@ -6,7 +6,7 @@
 #include "core/widgets/kit/MaterialIcon.h"
 #include "core/widgets/portal/ActionTile.h"
 #include "core/widgets/shell/StudentNavShell.h"
-#include "features/auth/ui/AccountUi.h"
+#include "core/widgets/account/AccountUi.h"
 #include "features/shared/lesson_player/LessonColors.h"
 #include "features/student/beliefs/data/BeliefsProviders.h"
 #include "features/student/beliefs/data/BeliefsRepository.h"

@@ -1,4 +1,4 @@
-#include "features/auth/ui/CoverPage.h"
+#include "core/widgets/account/CoverPage.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "features/auth/AccountFieldRules.h"
+#include "core/auth/AccountFieldRules.h"
 
 namespace lumivra {
 

@@ -1,4 +1,4 @@
-#include "features/auth/AccountFailure.h"
+#include "core/auth/AccountFailure.h"
 
 #include "core/supabase/AuthError.h"
 #include "core/supabase/BackendError.h"

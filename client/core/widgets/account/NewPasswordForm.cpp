@@ -1,10 +1,10 @@
-#include "features/auth/ui/NewPasswordForm.h"
+#include "core/widgets/account/NewPasswordForm.h"
 
 #include "core/widgets/kit/BusyButton.h"
 #include "core/widgets/kit/ErrorLine.h"
-#include "features/auth/AccountFieldRules.h"
-#include "features/auth/ui/AccountUi.h"
-#include "features/auth/ui/FormField.h"
+#include "core/auth/AccountFieldRules.h"
+#include "core/widgets/account/AccountUi.h"
+#include "core/widgets/account/FormField.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>

@@ -1,4 +1,4 @@
-#include "features/auth/ui/AccountUi.h"
+#include "core/widgets/account/AccountUi.h"
 
 #include "core/router/RouterProvider.h"
 #include "core/theme/ThemeProviders.h"

@@ -1,4 +1,4 @@
-#include "features/auth/ui/FormField.h"
+#include "core/widgets/account/FormField.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
-#include "features/agent/shared/RefreshableList.h"
+#include "core/widgets/kit/RefreshableList.h"
 
-#include "features/shared/portal_home/PortalHomeLayout.h"
+#include "core/widgets/portal/PortalHomeLayout.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "features/shared/portal_home/PortalHomeLayout.h"
+#include "core/widgets/portal/PortalHomeLayout.h"
 
 #include "core/theme/HolidayPackNotifier.h"
 #include "core/theme/ThemePackNotifier.h"
@@ -7,7 +7,7 @@
 #include "core/widgets/portal/PortalHeader.h"
 #include "core/widgets/portal/SettingsGroup.h"
 #include "core/widgets/kit/MaterialIcon.h"
-#include "features/auth/ui/AccountUi.h"
+#include "core/widgets/account/AccountUi.h"
 
 #include <QLabel>
 #include <QToolButton>
