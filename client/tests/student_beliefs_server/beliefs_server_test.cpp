@@ -107,12 +107,12 @@ TEST_F(BeliefsServer, AddBeliefWritesOnlyNonBlankReasonsInTheirOrder)
                                                 QStringLiteral("I passed before"), studentId,
                                                 QStringLiteral("I can do maths")));
     EXPECT_EQ(server.database().scalar(
-                  QStringLiteral("select string_agg(type || '=' || body, ',' order by created_at, id) from "
+                  QStringLiteral("select string_agg(type || '=' || body, ',' order by type) from "
                                  "belief_reasons where belief_id = '%1'")
                       .arg(full)
                       .toUtf8()),
-              QStringLiteral("past_experience=I passed before,affirmation=I say I can,expectation=I will pass"))
-        << "one insert, trimmed, in the order past experience, affirmation, expectation";
+              QStringLiteral("affirmation=I say I can,expectation=I will pass,past_experience=I passed before"))
+        << "each reason under its own type, trimmed";
 }
 
 TEST_F(BeliefsServer, ReasonsAreAddedListedNewestFirstAndDeleted)

@@ -85,7 +85,11 @@ TEST_F(RewardScreen, TeacherAwardsAPresetToThreeStudentsAndACustomReward)
         screen->findChild<QPushButton *>(QStringLiteral("awardCustom"))->click();
         EXPECT_EQ(messageBarText(), QStringLiteral("Enter a valid XP amount.")) << bad;
     }
-    screen->findChildren<QPushButton *>(QStringLiteral("studentChip"))[0]->click();
+    for (QPushButton *chip : screen->findChildren<QPushButton *>(QStringLiteral("studentChip"))) {
+        if (chip->property("studentId").toString() == a) {
+            chip->click();
+        }
+    }
     screen->xpField()->setText(QStringLiteral("50"));
     screen->reasonField()->setText(QStringLiteral("   "));
     screen->findChild<QPushButton *>(QStringLiteral("awardCustom"))->click();
