@@ -10,6 +10,7 @@
 #include "functions/account/AccountFunctions.h"
 #include "mail/MailProviders.h"
 #include "media/MediaRoutes.h"
+#include "payments/PaymentRoutes.h"
 #include "realtime/RealtimeHub.h"
 #include "storage/StorageRoutes.h"
 #include "rest/RestRoutes.h"
@@ -120,6 +121,7 @@ void registerAreas(ServerContext server)
     registerAuthRoutes(server);
     rest::registerRestRoutes(server);
     functions::account::registerAccountFunctions(server);
+    payments::registerPayments(server);
     registerStorageRoutes(server);
     registerMediaRoutes(server);
 }

@@ -22,7 +22,7 @@ namespace lumivra::auth {
 // token reused, password reset, account deleted) before they expire. A
 // session found live is remembered, so a client's stream of requests costs one
 // look-up per session; the database announces every ended session on the
-// "lumivra_sessions" channel (migration 0206), and a listening connection per
+// "lumivra_sessions" channel (migration 0221), and a listening connection per
 // gate forgets it at once, in every request thread and server process (the
 // process that ended it knows even before the notice: ended()). While nobody
 // listens, every request looks the session up.

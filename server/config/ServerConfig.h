@@ -38,6 +38,14 @@ struct ServerConfig {
     qint64 storageMaxBytes = 50 * 1024 * 1024; // LUMIVRA_STORAGE_MAX_BYTES: largest storage upload
     qint64 requestMaxBytes = 1024 * 1024;      // LUMIVRA_REQUEST_MAX_BYTES: largest other request body
     int realtimeHeartbeatTimeoutMs = 60000;    // LUMIVRA_REALTIME_HEARTBEAT_TIMEOUT_MS: silence before a socket is dropped
+    // Payments: "sandbox" (default, a local stand-in with its own checkout and
+    // billing pages) or "stripe", which needs the secret API key and the
+    // webhook endpoint's signing secret. The API address is a setting so
+    // tests can point it at a local fake.
+    QString paymentProvider = QStringLiteral("sandbox"); // LUMIVRA_PAYMENTS
+    QByteArray stripeSecretKey;        // LUMIVRA_STRIPE_SECRET_KEY
+    QByteArray stripeWebhookSecret;    // LUMIVRA_STRIPE_WEBHOOK_SECRET
+    QString stripeApiUrl = QStringLiteral("https://api.stripe.com"); // LUMIVRA_STRIPE_API_URL
 
     // Reads the environment; fills defaults. Returns an error text on bad values.
     static std::optional<ServerConfig> fromEnvironment(const QProcessEnvironment &env, QString *error);

@@ -1,10 +1,11 @@
+#include "app/routes/ScreenRegistry.h"
 #include "support/PortalHomeProbe.h"
 #include "support/SignedInServerFixture.h"
 
 #include "core/widgets/kit/BusyButton.h"
 #include "core/widgets/kit/ErrorLine.h"
 #include "core/widgets/kit/MessageBar.h"
-#include "features/auth/ui/FormField.h"
+#include "core/widgets/account/FormField.h"
 #include "features/parent/children/AddChildRepository.h"
 #include "features/parent/children/AddChildrenScreen.h"
 #include "features/parent/children/ChildrenListView.h"
@@ -297,7 +298,7 @@ TEST_F(ParentChildren, TheTutorialRunsOnTheParentsOwnHomeButNotInAPreview)
         }
     };
     {
-        PortalPreviewScreen preview(PortalRole::Parent);
+        PortalPreviewScreen preview(PortalRole::Parent, &ScreenRegistry::buildPage);
         preview.show();
         QTest::qWait(300);
         EXPECT_TRUE(visibleWidgets<widgets::TutorialDialog>().isEmpty());

@@ -1,4 +1,4 @@
-#include "AccountClient.h"
+#include "support/AccountClient.h"
 
 #include "config/ServerConfig.h"
 

@@ -1,5 +1,7 @@
 #include "features/parent/children/ChildrenListView.h"
 
+#include "core/theme/ThemeColors.h"
+
 #include "core/widgets/kit/MaterialIcon.h"
 #include "features/parent/children/ParentChildrenProvider.h"
 
@@ -60,7 +62,7 @@ void ChildrenListView::refresh()
         auto *note = new QLabel(m_message, this);
         note->setObjectName(QStringLiteral("childrenMessage"));
         note->setWordWrap(true);
-        note->setStyleSheet(state.hasError() ? QStringLiteral("color: #DC2626;") : QStringLiteral("color: #64748B;"));
+        note->setStyleSheet(state.hasError() ? themeStyle(QStringLiteral("color: {danger};")) : themeStyle(QStringLiteral("color: {muted};")));
         m_layout->addWidget(note);
         return;
     }
@@ -70,7 +72,7 @@ void ChildrenListView::refresh()
         auto *explanation = new QLabel(m_texts.explanation, this);
         explanation->setObjectName(QStringLiteral("childrenExplanation"));
         explanation->setWordWrap(true);
-        explanation->setStyleSheet(QStringLiteral("color: #64748B;"));
+        explanation->setStyleSheet(themeStyle(QStringLiteral("color: {muted};")));
         m_layout->addWidget(explanation);
     }
     for (const ParentChild &child : m_children) {
@@ -112,13 +114,13 @@ QWidget *ChildrenListView::card(const ParentChild &child)
 {
     auto *card = new QFrame(this);
     card->setObjectName(QStringLiteral("childCard"));
-    card->setStyleSheet(QStringLiteral("QFrame#childCard { background: white; border-radius: 14px;"
-                                       " border: 1px solid #E2E8F0; }"
-                                       "QFrame#childCard QLabel { background: transparent; border: none; }"));
+    card->setStyleSheet(themeStyle(QStringLiteral("QFrame#childCard { background: white; border-radius: 14px;"
+                                       " border: 1px solid {border}; }"
+                                       "QFrame#childCard QLabel { background: transparent; border: none; }")));
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(16, 10, 10, 10);
     auto *icon = new QLabel(card);
-    icon->setPixmap(widgets::materialPixmap(QStringLiteral("person"), QColor(0xFF0284C7), 24, devicePixelRatioF()));
+    icon->setPixmap(widgets::materialPixmap(QStringLiteral("person"), QColor(theme_colors::brand), 24, devicePixelRatioF()));
     row->addWidget(icon);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
@@ -128,13 +130,13 @@ QWidget *ChildrenListView::card(const ParentChild &child)
     texts->addWidget(name);
     auto *code = new QLabel(m_texts.codePrefix + child.uniqueCode, card);
     code->setObjectName(QStringLiteral("childCode"));
-    code->setStyleSheet(QStringLiteral("color: #64748B; font-size: 12px;"));
+    code->setStyleSheet(themeStyle(QStringLiteral("color: {muted}; font-size: 12px;")));
     texts->addWidget(code);
     row->addLayout(texts, 1);
     if (m_onDelete) {
         auto *remove = new QToolButton(card);
         remove->setObjectName(QStringLiteral("deleteChild"));
-        remove->setIcon(widgets::materialIcon(QStringLiteral("delete"), QColor(0xFFDC2626), 24));
+        remove->setIcon(widgets::materialIcon(QStringLiteral("delete"), QColor(theme_colors::danger), 24));
         remove->setIconSize(QSize(24, 24));
         remove->setAutoRaise(true);
         remove->setCursor(Qt::PointingHandCursor);

@@ -1,10 +1,7 @@
 #include "features/parent/children/ParentChildrenRepository.h"
 
-#include "core/i18n/LocaleNotifier.h"
-#include "core/i18n/Localized.h"
 #include "core/supabase/Supabase.h"
 #include "features/parent/children/ParentFunctionCall.h"
-#include "features/parent/children/content/DeleteChildAccountContent.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -45,8 +42,7 @@ QCoro::Task<void> ParentChildrenRepository::deleteChildAccount(QString childId) 
 {
     QJsonObject body;
     body.insert(QStringLiteral("child_id"), childId);
-    const QString fallback = localized(deleteChildAccountContent(), localeProvider().languageCode()).failure;
-    co_await callParentFunction(QStringLiteral("delete-child-account"), body, fallback);
+    co_await callParentFunction(QStringLiteral("delete-child-account"), body);
 }
 
 const ParentChildrenRepository &parentChildrenRepositoryProvider()

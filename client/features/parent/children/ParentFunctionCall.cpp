@@ -8,7 +8,7 @@
 
 namespace lumivra {
 
-QCoro::Task<QJsonValue> callParentFunction(QString name, QJsonObject body, QString fallback)
+QCoro::Task<QJsonValue> callParentFunction(QString name, QJsonObject body)
 {
     std::optional<BackendError> failure;
     QJsonValue answer;
@@ -18,13 +18,13 @@ QCoro::Task<QJsonValue> callParentFunction(QString name, QJsonObject body, QStri
         answer = response.data;
         if (response.status != 200) {
             const QString text = response.data.toObject().value(QLatin1String("error")).toString();
-            failure.emplace(text.isEmpty() ? fallback : text, response.status);
+            failure.emplace(text, response.status);
         }
     } catch (const FunctionError &error) {
         const QString text = error.errorText();
-        failure.emplace(text.isEmpty() ? fallback : text, error.status());
+        failure.emplace(text, error.status());
     } catch (const BackendError &error) {
-        failure.emplace(fallback, error.status());
+        failure.emplace(QString(), error.status());
     }
     if (failure) {
         throw *failure;

@@ -13,7 +13,7 @@
 #include "core/widgets/tutorial/PortalTutorialTrigger.h"
 #include "features/shared/coaching/content/CoachingContent.h"
 #include "features/shared/subscription/TierGate.h"
-#include "features/student/beliefs/BeliefsProviders.h"
+#include "features/student/beliefs/data/BeliefsProviders.h"
 #include "features/student/home/HomeFeatureCard.h"
 #include "features/student/home/LessonGrid.h"
 #include "features/student/home/LessonTile.h"

@@ -46,7 +46,7 @@ const LocalizedMap<ParentHomeContent> &parentHomeContent()
           QStringLiteral("Dala entsha, noma uxhume ngekhodi ekhona"),
           QStringLiteral("Bhukhela ingane yakho ukuqeqeshwa"),
           QStringLiteral("Usizo lomuntu ngamunye oluvela kumqeqeshi oqinisekisiwe — ihora lokuqala lamahhala"),
-          QStringLiteral("Amathiphu okukhulisa izingane"), QStringLiteral("Imilayezo"),
+          QStringLiteral("Izeluleko zokukhulisa izingane"), QStringLiteral("Imilayezo"),
           QStringLiteral("Imilayezo yengane yakho"),
           QStringLiteral("Buka (ukufunda kuphela) lokho okuthunyelwa enganeni yakho"),
           QStringLiteral("Buka ikhasi lasekhaya lomfundi"), QStringLiteral("Inqubekela phambili ku-Times Table Game"),

@@ -30,7 +30,7 @@ const LocalizedMap<TeacherHomeContent> &teacherHomeContent()
           QStringLiteral("Sien wat jou leerders sien"), QStringLiteral("Vordering in die Maaltafel-speletjie"),
           QStringLiteral("Sien watter stelsels jou leerders ontsluit het, hul XP en Vey Dollars")}},
         {QStringLiteral("zu"),
-         {QStringLiteral("Amathiphu osuku"), QStringLiteral("Imilayezo"),
+         {QStringLiteral("Izeluleko zosuku"), QStringLiteral("Imilayezo"),
           QStringLiteral("Thumela imilayezo kubazali nabafundi ngqo kulolu hlelo ukuze wabelane ngezindaba, uphendule "
                          "imibuzo, futhi uhlale wazi okwenzekayo ngaphandle kokushiya inkundla."),
           QStringLiteral("Iphothali Yomenzeli"), QStringLiteral("Shintshela ku-akhawunti yakho yomenzeli"),

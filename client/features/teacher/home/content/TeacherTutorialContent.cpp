@@ -52,7 +52,7 @@ const LocalizedMap<TeacherTutorialContent> &teacherTutorialContent()
           QStringLiteral("Ithebhu yoMklomelo"),
           QStringLiteral("Thepha u-Umklomelo ukuze unikeze abafundi bakho i-XP ngomsebenzi omuhle — bangayisebenzisa "
                          "ku-Vey Game."),
-          QStringLiteral("Amathiphu amafushane futhi awusizo ekilasini — kufakwa amasha njalo."),
+          QStringLiteral("Izeluleko ezimfushane neziwusizo ekilasini — kufakwa ezintsha njalo."),
           QStringLiteral("Izilungiselelo"),
           QStringLiteral("Thepha isithonjana segiya noma nini ukuze ushintshe ulimi lwakho, iphasiwedi, noma uphathe "
                          "okubhalisile."),
