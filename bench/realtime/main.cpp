@@ -188,6 +188,7 @@ int main(int argc, char **argv)
             });
             const QByteArray token = lumivra::auth::Jwt::sign(
                 QJsonObject{{QStringLiteral("role"), QStringLiteral("authenticated")},
+                            {QStringLiteral("aud"), QStringLiteral("authenticated")},
                             {QStringLiteral("sub"), members[i]},
                             {QStringLiteral("exp"), QDateTime::currentSecsSinceEpoch() + 3600}},
                 kSecret);

@@ -4,6 +4,7 @@
 #include "app/HealthRoutes.h"
 #include "auth/RateLimiter.h"
 #include "auth/AuthRoutes.h"
+#include "auth/SessionGate.h"
 #include "db/Migrator.h"
 #include "http/GuardedTcpServer.h"
 #include "functions/account/AccountFunctions.h"
@@ -24,7 +25,8 @@ ServerApp::ServerApp(config::ServerConfig config, QObject *parent)
       m_functions(std::make_unique<functions::FunctionRegistry>(ServerContext(*this))),
       m_mail(mail::makeMailProvider(m_config, *m_pool)),
       m_rateLimits(std::make_shared<auth::RateLimits>(m_config.authSignInLimit, m_config.authSignUpLimit,
-                                                      m_config.authRecoverLimit, m_config.authRateWindowSeconds))
+                                                      m_config.authRecoverLimit, m_config.authRateWindowSeconds)),
+      m_sessions(std::make_unique<auth::SessionGate>(*m_pool))
 {
 }
 
@@ -67,6 +69,7 @@ qintptr ServerApp::listeningDescriptor() const
 QCoro::Task<void> ServerApp::startRealtime()
 {
     m_realtime = std::make_unique<realtime::RealtimeHub>(m_config, *m_pool);
+    m_realtime->checkSessionsWith(m_sessions.get());
     co_await m_realtime->start(*m_http);
 }
 

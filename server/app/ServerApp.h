@@ -19,6 +19,7 @@ namespace lumivra {
 
 namespace auth {
 struct RateLimits;
+class SessionGate;
 }
 class BackgroundJobs;
 namespace realtime {
@@ -70,6 +71,8 @@ public:
     // (set before start()).
     [[nodiscard]] const std::shared_ptr<auth::RateLimits> &rateLimits() const { return m_rateLimits; }
     void shareRateLimits(std::shared_ptr<auth::RateLimits> limits) { m_rateLimits = std::move(limits); }
+    // Refuses tokens of ended sessions; one per request thread.
+    [[nodiscard]] auth::SessionGate &sessions() { return *m_sessions; }
 
 private:
     void registerRoutes();
@@ -85,6 +88,7 @@ private:
     std::unique_ptr<BackgroundJobs> m_jobs; // primary only
     std::unique_ptr<realtime::RealtimeHub> m_realtime;
     std::shared_ptr<auth::RateLimits> m_rateLimits;
+    std::unique_ptr<auth::SessionGate> m_sessions;
     quint16 m_port = 0;
 };
 

@@ -27,6 +27,10 @@ bool ObjectFiles::prepare(QString *error) const
         *error = QStringLiteral("Cannot create the storage folders under %1").arg(m_root);
         return false;
     }
+    // Children's homework: only the service's own user may read the files.
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    QFile::setPermissions(dir.filePath(QStringLiteral("objects")), ownerOnly);
+    QFile::setPermissions(dir.filePath(QStringLiteral("tmp")), ownerOnly);
     return true;
 }
 
@@ -40,7 +44,7 @@ QString ObjectFiles::writeTemporary(const QByteArray &bytes) const
     const QString path = m_root + QStringLiteral("/tmp/") + QUuid::createUuid().toString(QUuid::WithoutBraces)
                          + QStringLiteral(".part");
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         return {};
     }
     bool ok = file.write(bytes) == bytes.size() && file.flush();

@@ -23,13 +23,17 @@ QCoro::Task<void> AddChildRepository::createNew(QString email, QString name, QSt
     co_await callParentFunction(kFunction, body);
 }
 
-QCoro::Task<void> AddChildRepository::linkExisting(QString code, QString parentId) const
+QCoro::Task<ChildLinkOutcome> AddChildRepository::linkExisting(QString code, QString parentId) const
 {
     QJsonObject body;
     body.insert(QStringLiteral("parent_id"), parentId);
     body.insert(QStringLiteral("mode"), QStringLiteral("link"));
     body.insert(QStringLiteral("code"), code);
-    co_await callParentFunction(kFunction, body);
+    const QJsonObject answer = (co_await callParentFunction(kFunction, body)).toObject();
+    ChildLinkOutcome outcome;
+    outcome.pending = answer.value(QLatin1String("status")).toString() != QLatin1String("linked");
+    outcome.displayName = answer.value(QLatin1String("display_name")).toString();
+    co_return outcome;
 }
 
 const AddChildRepository &addChildRepositoryProvider()

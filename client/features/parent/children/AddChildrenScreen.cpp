@@ -94,7 +94,8 @@ AddChildrenScreen::AddChildrenScreen(QWidget *parent) : QWidget(parent)
     heading->setObjectName(QStringLiteral("childrenHeading"));
     heading->setStyleSheet(QStringLiteral("font-weight: 700; font-size: 16px;"));
     column->addWidget(heading);
-    m_list = new ChildrenListView({content.loadFailurePrefix, content.empty, content.codePrefix, QString()}, {}, this);
+    m_list = new ChildrenListView(
+        {content.loadFailurePrefix, content.empty, content.codePrefix, QString(), content.waiting}, {}, this);
     column->addWidget(m_list);
     column->addStretch(1);
 }
@@ -179,13 +180,14 @@ QCoro::Task<void> AddChildrenScreen::linkChild()
     if (m_busy || !userId || code.isEmpty()) {
         co_return;
     }
-    const QString linked = texts().linked;
+    const AddChildrenContent content = texts();
     setBusy(true);
     showError(QString());
     QPointer<AddChildrenScreen> self(this);
     std::optional<QString> failure;
+    ChildLinkOutcome outcome;
     try {
-        co_await addChildRepositoryProvider().linkExisting(code, *userId);
+        outcome = co_await addChildRepositoryProvider().linkExisting(code, *userId);
     } catch (...) {
         failure = failureTextOr(std::current_exception(), texts().failure);
     }
@@ -195,9 +197,13 @@ QCoro::Task<void> AddChildrenScreen::linkChild()
     if (failure) {
         showError(*failure);
     } else {
+        // A code only asks: the child accepts on their home screen first.
         m_code->setText(QString());
         parentChildrenProvider().invalidate();
-        widgets::MessageBar::show(this, linked);
+        pendingChildrenProvider().invalidate();
+        widgets::MessageBar::show(this, outcome.pending
+                                            ? QString(content.requestSent).replace(QLatin1String("{name}"), outcome.displayName)
+                                            : content.linked);
     }
     setBusy(false);
 }

@@ -21,6 +21,9 @@ ChildrenListView::ChildrenListView(Texts texts, std::function<void(const ParentC
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(10);
     connect(&parentChildrenProvider(), &Notifier::changed, this, &ChildrenListView::refresh);
+    if (!m_texts.waiting.isEmpty()) {
+        connect(&pendingChildrenProvider(), &Notifier::changed, this, &ChildrenListView::refresh);
+    }
     refresh();
 }
 
@@ -34,6 +37,14 @@ void ChildrenListView::refresh()
     }
     m_message.clear();
     m_children.clear();
+    m_pending.clear();
+    if (!m_texts.waiting.isEmpty()) {
+        // Requests are shown once loaded; a failed load just shows none.
+        const AsyncValue<QList<PendingChild>> &pending = pendingChildrenProvider().value();
+        if (!pending.isLoading() && !pending.hasError()) {
+            m_pending = pending.data();
+        }
+    }
     const AsyncValue<QList<ParentChild>> &state = parentChildrenProvider().value();
     if (state.isLoading()) {
         m_showing = Showing::Loading;
@@ -45,7 +56,7 @@ void ChildrenListView::refresh()
         m_layout->addWidget(spinner, 0, Qt::AlignHCenter);
         return;
     }
-    if (state.hasError() || state.data().isEmpty()) {
+    if (state.hasError() || (state.data().isEmpty() && m_pending.isEmpty())) {
         m_showing = state.hasError() ? Showing::Failure : Showing::Empty;
         m_message = state.hasError() ? m_texts.loadFailurePrefix + state.errorMessage() : m_texts.empty;
         auto *note = new QLabel(m_message, this);
@@ -67,6 +78,36 @@ void ChildrenListView::refresh()
     for (const ParentChild &child : m_children) {
         m_layout->addWidget(card(child));
     }
+    for (const PendingChild &child : m_pending) {
+        m_layout->addWidget(pendingCard(child));
+    }
+}
+
+QWidget *ChildrenListView::pendingCard(const PendingChild &child)
+{
+    auto *card = new QFrame(this);
+    card->setObjectName(QStringLiteral("pendingChildCard"));
+    card->setStyleSheet(QStringLiteral("QFrame#pendingChildCard { background: #F8FAFC; border-radius: 14px;"
+                                       " border: 1px dashed #CBD5E1; }"
+                                       "QFrame#pendingChildCard QLabel { background: transparent; border: none; }"));
+    auto *row = new QHBoxLayout(card);
+    row->setContentsMargins(16, 10, 10, 10);
+    auto *icon = new QLabel(card);
+    icon->setPixmap(widgets::materialPixmap(QStringLiteral("schedule"), QColor(0xFF94A3B8), 24, devicePixelRatioF()));
+    row->addWidget(icon);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto *name = new QLabel(child.displayName, card);
+    name->setObjectName(QStringLiteral("pendingChildName"));
+    name->setStyleSheet(QStringLiteral("font-weight: 600; color: #475569;"));
+    texts->addWidget(name);
+    auto *waiting = new QLabel(m_texts.waiting, card);
+    waiting->setObjectName(QStringLiteral("pendingChildState"));
+    waiting->setWordWrap(true);
+    waiting->setStyleSheet(QStringLiteral("color: #B45309; font-size: 12px;"));
+    texts->addWidget(waiting);
+    row->addLayout(texts, 1);
+    return card;
 }
 
 QWidget *ChildrenListView::card(const ParentChild &child)

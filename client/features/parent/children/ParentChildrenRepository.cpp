@@ -26,6 +26,18 @@ QCoro::Task<QList<ParentChild>> ParentChildrenRepository::fetchChildren(QString 
     co_return children;
 }
 
+QCoro::Task<QList<PendingChild>> ParentChildrenRepository::fetchPendingChildren() const
+{
+    const QJsonValue rows = co_await supabase().rpc(QStringLiteral("my_sent_link_requests"));
+    QList<PendingChild> pending;
+    for (const QJsonValue &row : rows.toArray()) {
+        if (row.toObject().value(QLatin1String("kind")).toString() == QLatin1String("parent")) {
+            pending.append(PendingChild::fromJson(row.toObject()));
+        }
+    }
+    co_return pending;
+}
+
 QCoro::Task<void> ParentChildrenRepository::deleteChildAccount(QString childId) const
 {
     QJsonObject body;

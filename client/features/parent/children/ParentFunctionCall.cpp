@@ -8,12 +8,14 @@
 
 namespace lumivra {
 
-QCoro::Task<void> callParentFunction(QString name, QJsonObject body)
+QCoro::Task<QJsonValue> callParentFunction(QString name, QJsonObject body)
 {
     std::optional<BackendError> failure;
+    QJsonValue answer;
     try {
         const QJsonValue payload(body);
         const FunctionResponse response = co_await supabase().functions().invoke(name, payload);
+        answer = response.data;
         if (response.status != 200) {
             const QString text = response.data.toObject().value(QLatin1String("error")).toString();
             failure.emplace(text, response.status);
@@ -27,6 +29,7 @@ QCoro::Task<void> callParentFunction(QString name, QJsonObject body)
     if (failure) {
         throw *failure;
     }
+    co_return answer;
 }
 
 } // namespace lumivra

@@ -1,4 +1,4 @@
-#include "features/student/beliefs/Belief.h"
+#include "features/student/beliefs/data/Belief.h"
 
 #include <QJsonArray>
 
