@@ -23,8 +23,16 @@ ServerApp::ServerApp(config::ServerConfig config, QObject *parent)
       m_functions(std::make_unique<functions::FunctionRegistry>(*this)),
       m_mail(mail::makeMailProvider(m_config, *m_pool)),
       m_rateLimits(std::make_shared<auth::RateLimits>(m_config.authSignInLimit, m_config.authSignUpLimit,
-                                                      m_config.authRecoverLimit, m_config.authRateWindowSeconds))
+                                                      m_config.authRecoverLimit, m_config.authRateWindowSeconds)),
+      m_connectionLimits(std::make_shared<http::ConnectionLimits>())
 {
+    http::ConnectionLimits &limits = *m_connectionLimits;
+    limits.maxConnections = m_config.maxConnections;
+    limits.idleTimeoutMs = m_config.idleTimeoutMs;
+    limits.headTimeoutMs = m_config.headTimeoutMs;
+    limits.bodyTimeoutMs = m_config.bodyTimeoutMs;
+    limits.largeBodyBytes = m_config.requestMaxBytes;
+    limits.bodyMemoryBytes = std::max(m_config.bodyMemoryBytes, m_config.storageMaxBytes);
 }
 
 ServerApp::~ServerApp() = default;
@@ -38,7 +46,8 @@ QCoro::Task<void> ServerApp::start()
     registerRoutes();
     co_await m_storage->reconcile();
     m_http = std::make_unique<http::HttpServer>(m_router);
-    m_port = m_http->listenGuarded(m_config.listenAddress, m_config.listenPort, bodyLimits());
+    m_port = m_http->listenGuarded(m_config.listenAddress, m_config.listenPort, requestPolicy(),
+                                   m_connectionLimits);
     if (m_port == 0) {
         throw std::runtime_error("Cannot listen on " + m_config.listenUrl().toStdString());
     }
@@ -50,7 +59,7 @@ QCoro::Task<void> ServerApp::startWorker(const ServerApp &primary)
     m_port = primary.port();
     registerRoutes();
     m_http = std::make_unique<http::HttpServer>(m_router);
-    if (!m_http->serveHandedConnections(primary.listeningDescriptor(), bodyLimits())) {
+    if (!m_http->serveHandedConnections(primary.listeningDescriptor(), requestPolicy(), m_connectionLimits)) {
         throw std::runtime_error("Cannot share the listening socket with a request thread");
     }
     co_await startRealtime();
@@ -77,16 +86,21 @@ void ServerApp::adoptConnection(qintptr descriptor)
     m_http->tcpServer()->adopt(descriptor);
 }
 
-http::BodyLimitPolicy ServerApp::bodyLimits() const
+http::RequestPolicy ServerApp::requestPolicy() const
 {
     const qint64 uploads = m_config.storageMaxBytes;
     const qint64 others = m_config.requestMaxBytes;
-    // Storage uploads and server functions (which take base64 file attachments)
-    // get the upload cap; every other body the general limit.
-    return [uploads, others](const QByteArray &method, const QByteArray &target) {
-        const bool upload = (method == "POST" || method == "PUT") && target.startsWith("/storage/v1/object/")
-                            && !target.startsWith("/storage/v1/object/sign/");
-        return upload || target.startsWith("/functions/v1/") ? uploads : others;
+    const functions::FunctionRegistry *functions = m_functions.get();
+    // Storage uploads get the upload cap; server functions their own limit once
+    // the caller is known from the head; every other body the general limit.
+    return [uploads, others, functions](const http::RequestHead &head) {
+        if (head.target.startsWith("/functions/v1/")) {
+            return functions->checkHead(head);
+        }
+        const bool upload = (head.method == "POST" || head.method == "PUT")
+                            && head.target.startsWith("/storage/v1/object/")
+                            && !head.target.startsWith("/storage/v1/object/sign/");
+        return http::HeadVerdict{upload ? uploads : others, std::nullopt};
     };
 }
 

@@ -65,11 +65,14 @@ public:
     // (set before start()).
     [[nodiscard]] const std::shared_ptr<auth::RateLimits> &rateLimits() const { return m_rateLimits; }
     void shareRateLimits(std::shared_ptr<auth::RateLimits> limits) { m_rateLimits = std::move(limits); }
+    // The connection cap and body memory budget; shared by request threads like the rate limits.
+    [[nodiscard]] const std::shared_ptr<http::ConnectionLimits> &connectionLimits() const { return m_connectionLimits; }
+    void shareConnectionLimits(std::shared_ptr<http::ConnectionLimits> limits) { m_connectionLimits = std::move(limits); }
 
 private:
     void registerRoutes();
     QCoro::Task<void> startRealtime();
-    [[nodiscard]] http::BodyLimitPolicy bodyLimits() const;
+    [[nodiscard]] http::RequestPolicy requestPolicy() const;
 
     config::ServerConfig m_config;
     std::unique_ptr<db::PgPool> m_pool;
@@ -80,6 +83,7 @@ private:
     std::shared_ptr<storage::StorageApi> m_storage;
     std::unique_ptr<realtime::RealtimeHub> m_realtime;
     std::shared_ptr<auth::RateLimits> m_rateLimits;
+    std::shared_ptr<http::ConnectionLimits> m_connectionLimits;
     quint16 m_port = 0;
 };
 

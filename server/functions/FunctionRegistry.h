@@ -29,6 +29,7 @@
 #include "functions/FunctionContext.h"
 #include "functions/FunctionResult.h"
 #include "http/HttpResponse.h"
+#include "http/RequestFramer.h"
 
 #include <QHash>
 #include <QString>
@@ -36,6 +37,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <optional>
 
 namespace lumivra::functions {
 
@@ -44,6 +46,9 @@ using FunctionHandler = std::function<QCoro::Task<FunctionResult>(FunctionContex
 struct FunctionOptions {
     // Callers holding only the anon key may call it (e.g. "record-first-open").
     bool allowAnonymous = false;
+    // Largest request body; 0 = LUMIVRA_REQUEST_MAX_BYTES (1 MiB). Raise it only
+    // for functions that carry file attachments.
+    qint64 maxBodyBytes = 0;
 };
 
 class FunctionRegistry final {
@@ -56,6 +61,10 @@ public:
 
     // Serves one request below /functions/v1/.
     QCoro::Task<http::HttpResponse> handle(http::HttpRequest request);
+    // Decides from a request head alone, before any body is read: the
+    // answers handle() gives for a bad caller or an unknown function, else the
+    // function's body limit.
+    [[nodiscard]] http::HeadVerdict checkHead(const http::RequestHead &head) const;
 
     static constexpr QLatin1StringView kPathPrefix{"/functions/v1/"};
 
@@ -64,6 +73,10 @@ private:
         FunctionHandler handler;
         FunctionOptions options;
     };
+
+    // The entry `request` may call, or the answer refusing it (caller set when found).
+    const Entry *admit(const http::HttpRequest &request, std::optional<auth::Caller> *caller,
+                       http::HttpResponse *refusal) const;
 
     ServerApp &m_app;
     QHash<QString, Entry> m_functions;

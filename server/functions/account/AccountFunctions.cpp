@@ -22,7 +22,9 @@ void registerAccountFunctions(ServerApp &app)
     registry.add(QStringLiteral("parent-add-child"), parentAddChild);
     registry.add(QStringLiteral("delete-child-account"), deleteChildAccount);
     registry.add(QStringLiteral("school-add-member"), schoolAddMember);
-    registry.add(QStringLiteral("submit-tax-form"), submitTaxForm);
+    // The encoded file plus room for its name and type.
+    registry.add(QStringLiteral("submit-tax-form"), submitTaxForm,
+                 {.maxBodyBytes = (kMaxTaxFormBytes / 3 + 1) * 4 + 64 * 1024});
     registry.add(QStringLiteral("submit-suggestion"), submitSuggestion);
     new TierRefresh(app.pool(), &app); // owned by the app
 }
