@@ -11,15 +11,14 @@ namespace lumivra {
 // The three tabbed portal shells; each tab keeps its own history.
 enum class ShellKind { None, Student, Teacher, Parent };
 
-// One entry of the route table. `screen` names what the path shows (the
-// widget side maps it to a screen); `portalHome` marks the portal homes that
-// are built from the signed-in profile (or the test-run guest).
+// One entry of the route table. What a path shows is bound to its pattern by
+// the feature that owns it (ScreenRegistrar); `portalHome` marks the portal
+// homes that are built from the signed-in profile (or the test-run guest).
 struct RouteDef {
     QString pattern; // "/student/lessons/:id"
-    QString screen;  // "LessonPlayerScreen"
     ShellKind shell = ShellKind::None;
     int tab = -1;
-    std::optional<PortalRole> portalHome;
+    std::optional<PortalRole> portalHome = std::nullopt;
 };
 
 } // namespace lumivra

@@ -11,9 +11,12 @@
 #include "features/student/home/content/StudentTutorialContent.h"
 #include "features/student/home/content/XpInfoContent.h"
 #include "features/student/lessons/content/LessonTextContent.h"
+#include "features/student/lessons/exercises/content/BeliefsExerciseContent.h"
+#include "features/student/lessons/exercises/content/BrainAndMindExerciseContent.h"
 #include "features/student/lessons/exercises/content/HowToLearnAnythingContent.h"
 #include "features/student/lessons/exercises/content/HowToReviseExerciseContent.h"
 #include "features/student/lessons/exercises/content/ReadingConceptualizingContent.h"
+#include "features/student/lessons/exercises/content/UnderstandingStrategyContent.h"
 #include "features/student/lessons/exercises/content/VirtualReadingContent.h"
 #include "features/student/phonics/content/PhonicsQuestion.h"
 #include "features/student/phonics/content/WordSortRound.h"
@@ -140,6 +143,35 @@ std::vector<std::string> allEnglishTexts()
     addAll(rc.videoQuestions);
     for (const char *text : {rc.title, rc.seeWordsIntro, rc.sentence, rc.blurryNote, rc.innerVoiceIntro, rc.trySaying,
                              rc.missNote, rc.mindVideoIntro, rc.thinkAgain, rc.storyIntro, rc.story, rc.storyNote})
+        add(text);
+    const BeliefsExerciseContent &beliefs = beliefsExerciseContentFor("en");
+    addAll(beliefs.stepNames);
+    addAll(beliefs.houseParts);
+    addAll(beliefs.houseAnswers);
+    addAll(beliefs.treeMessages);
+    addAll(beliefs.buildLabels);
+    for (const char *text : {beliefs.title, beliefs.structureIntro, beliefs.notQuite, beliefs.foundationQuestion,
+                             beliefs.fixedThought.thought, beliefs.fixedThought.verdict, beliefs.growthThought.thought,
+                             beliefs.growthThought.verdict, beliefs.roofQuestion, beliefs.yearsWord, beliefs.buildIntro,
+                             beliefs.savingLabel, beliefs.savedMessage, beliefs.firstBeliefTitle})
+        add(text);
+    const BrainAndMindExerciseContent &brain = brainAndMindExerciseContentFor("en");
+    addAll(brain.stepNames);
+    for (const auto &sense : brain.senses) {
+        add(sense.emoji);
+        add(sense.label);
+    }
+    for (const char *text : {brain.title, brain.neuronsFact, brain.hardwareQuote, brain.sensesIntro,
+                             brain.experimentIntro, brain.experimentQuote, brain.experimentNote, brain.spellingIntro,
+                             brain.phoneticNote, brain.practiceWord, brain.colorPrompt, brain.forwardsLabel,
+                             brain.backwardsLabel, brain.checkButton, brain.perfect, brain.notQuite})
+        add(text);
+    const UnderstandingStrategyContent &us = understandingStrategyContentFor("en");
+    addAll(us.stepNames);
+    for (const char *text : {us.title, us.identifyText, us.wordLabel, us.wordHint, us.wordError, us.demoWord,
+                             us.meaningText, us.meaningQuestion, us.exampleText, us.exampleHint, us.pictureText,
+                             us.emotionText, us.seeItText, us.labelWord, us.hearItText, us.doneText, us.doneSubtext,
+                             us.doneButton})
         add(text);
     const StudentTutorialContent &student = studentTutorialContentFor("en");
     for (const char *text : {student.welcomeTitle, student.welcomeBody, student.badgeTitle, student.badgeBody,

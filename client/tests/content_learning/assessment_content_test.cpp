@@ -80,7 +80,7 @@ TEST(AssessmentContent, BandOrderMatchesTheMessagesMeaning)
 
 TEST(AssessmentContent, UnknownLanguageFallsBackToEnglish)
 {
-    EXPECT_EQ(&assessmentCatalogContentFor("zu"), &assessmentCatalogContentFor("en"));
+    EXPECT_EQ(&assessmentCatalogContentFor("xx"), &assessmentCatalogContentFor("en"));
 }
 
 } // namespace

@@ -56,7 +56,7 @@ TEST(BecomeAgent, CallToActionTextsCarryTheRolePlaceholderWhereTheyNeedIt)
     for (const char *text : {content.subtitle, content.introBody, content.sameAccountTitle, content.sameAccountButton,
                              content.signUpLabel, content.footer})
         EXPECT_GT(std::strlen(text), 3u);
-    EXPECT_EQ(&becomeAgentContentFor("af"), &content);
+    EXPECT_EQ(&becomeAgentContentFor("xx"), &content);
 }
 
 } // namespace

@@ -50,7 +50,7 @@ TEST(AgentContract, SixStepsWithTheEighteenSectionsInOrder)
                            "\"the App\"", "\"Territory\"", "\"Agent Code\""};
     for (std::size_t i = 0; i < 7; ++i)
         EXPECT_EQ(std::string(definitions.bullets[i]).rfind(terms[i], 0), 0u) << definitions.bullets[i];
-    EXPECT_EQ(agentContractFor("st").data(), contract.data());
+    EXPECT_EQ(agentContractFor("xx").data(), contract.data());
 }
 
 TEST(AgentContract, ScreenTextsAreSetAndSignHintIsAFullName)
@@ -60,7 +60,7 @@ TEST(AgentContract, ScreenTextsAreSetAndSignHintIsAFullName)
     EXPECT_STREQ(content.title, "Referral Agreement");
     EXPECT_NE(std::string(content.signHint).find(' '), std::string::npos);
     EXPECT_GT(std::strlen(content.signHint), 3u); // a sample signature must itself pass the signing rule
-    EXPECT_EQ(&agentContractScreenContentFor("es"), &content);
+    EXPECT_EQ(&agentContractScreenContentFor("xx"), &content);
 }
 
 } // namespace

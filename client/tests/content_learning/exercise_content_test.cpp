@@ -1,6 +1,9 @@
+#include "features/student/lessons/exercises/content/BeliefsExerciseContent.h"
+#include "features/student/lessons/exercises/content/BrainAndMindExerciseContent.h"
 #include "features/student/lessons/exercises/content/HowToLearnAnythingContent.h"
 #include "features/student/lessons/exercises/content/HowToReviseExerciseContent.h"
 #include "features/student/lessons/exercises/content/ReadingConceptualizingContent.h"
+#include "features/student/lessons/exercises/content/UnderstandingStrategyContent.h"
 #include "features/student/lessons/exercises/content/VirtualReadingContent.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +42,7 @@ TEST(ExerciseContent, VirtualReadingPassageAndFiveQuestionsWithExamples)
         EXPECT_GT(std::strlen(q.exampleAnswer), 40u);
         EXPECT_TRUE(seen.insert(q.question).second);
     }
-    EXPECT_EQ(&virtualReadingContentFor("zu"), &content);
+    EXPECT_EQ(&virtualReadingContentFor("xx"), &content);
 }
 
 TEST(ExerciseContent, HowToReviseQuestionsHaveTheFixedAnswersAndExplanations)
@@ -81,6 +84,50 @@ TEST(ExerciseContent, HowToLearnAnythingAndReadingForMeaningRecords)
         ASSERT_LT(std::size_t(q.correctIndex), q.options.size());
         EXPECT_STREQ(q.options[std::size_t(q.correctIndex)], answers[i]);
     }
+}
+
+TEST(ExerciseContent, BeliefsRecordNamesTheHousePartsInMatchingOrder)
+{
+    const BeliefsExerciseContent &content = beliefsExerciseContentFor("en");
+    EXPECT_STREQ(content.title, "Beliefs Exercise");
+    EXPECT_STREQ(content.stepNames[3], "Build Yours");
+    const char *parts[] = {"The Foundation", "The Walls", "The Roof"};
+    const char *answers[] = {"Past Experiences", "Affirmations", "Expectations"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_STREQ(content.houseParts[i], parts[i]);
+        EXPECT_STREQ(content.houseAnswers[i], answers[i]);
+    }
+    EXPECT_TRUE(contains(content.growthThought.thought, "didn't work for me yet"));
+    EXPECT_TRUE(contains(content.growthThought.verdict, "correct!"));
+    EXPECT_TRUE(contains(content.fixedThought.verdict, "weakens"));
+    EXPECT_STREQ(content.treeMessages[2], "The tree is strong. Almost there!");
+    EXPECT_STREQ(content.firstBeliefTitle, "My first belief");
+    EXPECT_EQ(&beliefsExerciseContentFor("xx"), &content) << "a language without a translation reads English";
+}
+
+TEST(ExerciseContent, BrainAndMindPracticeWordIsLettersOnly)
+{
+    const BrainAndMindExerciseContent &content = brainAndMindExerciseContentFor("en");
+    EXPECT_STREQ(content.title, "Brain & Mind Exercise");
+    EXPECT_STREQ(content.practiceWord, "BOUGHT");
+    for (const char *ch = content.practiceWord; *ch; ++ch)
+        EXPECT_TRUE(std::isupper(static_cast<unsigned char>(*ch)));
+    EXPECT_TRUE(contains(content.phoneticNote, "\"bought\""));
+    EXPECT_TRUE(contains(content.notQuite, "{word}"));
+    EXPECT_STREQ(content.senses[2].label, "FEEL (Kinesthetic)");
+}
+
+TEST(ExerciseContent, UnderstandingStrategyDemoWordAppearsWhereTheStepsUseIt)
+{
+    const UnderstandingStrategyContent &content = understandingStrategyContentFor("en");
+    EXPECT_STREQ(content.title, "The Understanding Strategy");
+    EXPECT_STREQ(content.stepNames[7], "Done");
+    EXPECT_STREQ(content.demoWord, "aquatic");
+    for (const char *text : {content.identifyText, content.wordError, content.wordHint, content.meaningText,
+                             content.seeItText, content.doneText})
+        EXPECT_TRUE(contains(text, "aquatic")) << text;
+    EXPECT_TRUE(contains(content.pictureText, "{example}"));
+    EXPECT_STREQ(content.doneButton, "Try it myself");
 }
 
 } // namespace

@@ -79,7 +79,7 @@ TEST(LessonTexts, BodiesAreSubstantialAndDistinct)
 
 TEST(LessonTexts, UnknownLanguageFallsBackToEnglishAndUnknownLessonIsEmpty)
 {
-    EXPECT_EQ(lessonTextContentFor("st").data(), lessonTextContentFor("en").data());
+    EXPECT_EQ(lessonTextContentFor("xx").data(), lessonTextContentFor("en").data());
     EXPECT_EQ(lessonTextSectionsFor("beliefs", "xx").size(), 8u);
     EXPECT_TRUE(lessonTextSectionsFor("phonics", "en").empty());
     EXPECT_TRUE(lessonTextSectionsFor("nope", "en").empty());

@@ -69,7 +69,7 @@ TEST(RoleTerms, FixedBulletsAndRolesWithoutTerms)
     EXPECT_GE(termsSectionsForRole("student", "en")[2].bullets.size(), 3u);
     EXPECT_TRUE(termsSectionsForRole("agent", "en").empty());
     EXPECT_TRUE(termsSectionsForRole("admin", "en").empty());
-    EXPECT_EQ(termsSectionsForRole("parent", "zu").data(), termsSectionsForRole("parent", "en").data());
+    EXPECT_EQ(termsSectionsForRole("parent", "xx").data(), termsSectionsForRole("parent", "en").data());
 }
 
 } // namespace

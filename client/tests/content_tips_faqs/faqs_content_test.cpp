@@ -84,7 +84,7 @@ TEST(FaqsContent, LanguagesWithoutTheirOwnEntriesFallBackToEnglish)
 {
     for (const AudienceCase &c : kAudiences) {
         const auto english = lumivra::faqEntries(c.audience, u"en");
-        for (const QStringView code : {u"es", u"af", u"zu", u"st", u"xx", u""}) {
+        for (const QStringView code : {u"xx", u"", u"EN"}) {
             const auto entries = lumivra::faqEntries(c.audience, code);
             EXPECT_EQ(entries.data(), english.data()) << c.name << " in " << code.toString().toStdString();
             EXPECT_EQ(entries.size(), english.size());

@@ -19,41 +19,41 @@ TEST(Routes, FixedPathsWinOverTheirParameterisedSiblings)
 {
     struct Case {
         const char *location;
-        const char *screen;
+        const char *pattern;
         QMap<QString, QString> params;
     };
     const Case cases[] = {
-        {"/student/lessons/phonics-helper", "AiChatScreen.phonics_helper", {}},
-        {"/student/lessons/beliefs", "LessonPlayerScreen", {{QStringLiteral("id"), QStringLiteral("beliefs")}}},
-        {"/student/lessons/beliefs/exercise", "LessonExercise", {{QStringLiteral("id"), QStringLiteral("beliefs")}}},
-        {"/student/vocab/add", "AddVocabWordScreen", {}},
-        {"/student/vocab/nilo", "AiChatScreen.vocab_helper", {}},
-        {"/student/vocab/w7", "VocabWordDetailScreen", {{QStringLiteral("id"), QStringLiteral("w7")}}},
-        {"/student/beliefs/add", "AddBeliefScreen", {}},
-        {"/student/beliefs/b1?title=Me", "BeliefDetailScreen", {{QStringLiteral("id"), QStringLiteral("b1")}}},
-        {"/student/beliefs", "BeliefsJournalScreen", {}},
-        {"/admin/email/subscribers", "AdminEmailScreen.subscribers", {}},
-        {"/admin/email/schools-list", "AdminSchoolEmailListScreen", {}},
-        {"/admin/email/teacher?tier=true", "AdminEmailScreen", {{QStringLiteral("role"), QStringLiteral("teacher")}}},
-        {"/teacher/homework/assign", "AssignHomeworkScreen", {}},
-        {"/teacher/homework/h1", "HomeworkSubmissionsScreen", {{QStringLiteral("id"), QStringLiteral("h1")}}},
-        {"/teacher/homework", "TeacherHomeworkScreen", {}},
-        {"/student/lessons/phonics/game", "PhonicsGamesMenuScreen", {}},
-        {"/student/lessons/phonics/game/sort", "PhonicsWordSortScreen", {}},
-        {"/student/lessons/phonics/blends", "PhonicsCategoryScreen", {{QStringLiteral("categoryId"), QStringLiteral("blends")}}},
-        {"/student/lessons/phonics/blends/blends_6/exercise", "PhonicsExerciseScreen",
+        {"/student/lessons/phonics-helper", "/student/lessons/phonics-helper", {}},
+        {"/student/lessons/beliefs", "/student/lessons/:id", {{QStringLiteral("id"), QStringLiteral("beliefs")}}},
+        {"/student/lessons/beliefs/exercise", "/student/lessons/:id/exercise", {{QStringLiteral("id"), QStringLiteral("beliefs")}}},
+        {"/student/vocab/add", "/student/vocab/add", {}},
+        {"/student/vocab/nilo", "/student/vocab/nilo", {}},
+        {"/student/vocab/w7", "/student/vocab/:id", {{QStringLiteral("id"), QStringLiteral("w7")}}},
+        {"/student/beliefs/add", "/student/beliefs/add", {}},
+        {"/student/beliefs/b1?title=Me", "/student/beliefs/:id", {{QStringLiteral("id"), QStringLiteral("b1")}}},
+        {"/student/beliefs", "/student/beliefs", {}},
+        {"/admin/email/subscribers", "/admin/email/subscribers", {}},
+        {"/admin/email/schools-list", "/admin/email/schools-list", {}},
+        {"/admin/email/teacher?tier=true", "/admin/email/:role", {{QStringLiteral("role"), QStringLiteral("teacher")}}},
+        {"/teacher/homework/assign", "/teacher/homework/assign", {}},
+        {"/teacher/homework/h1", "/teacher/homework/:id", {{QStringLiteral("id"), QStringLiteral("h1")}}},
+        {"/teacher/homework", "/teacher/homework", {}},
+        {"/student/lessons/phonics/game", "/student/lessons/phonics/game", {}},
+        {"/student/lessons/phonics/game/sort", "/student/lessons/phonics/game/sort", {}},
+        {"/student/lessons/phonics/blends", "/student/lessons/phonics/:categoryId", {{QStringLiteral("categoryId"), QStringLiteral("blends")}}},
+        {"/student/lessons/phonics/blends/blends_6/exercise", "/student/lessons/phonics/:categoryId/:videoId/exercise",
          {{QStringLiteral("categoryId"), QStringLiteral("blends")}, {QStringLiteral("videoId"), QStringLiteral("blends_6")}}},
-        {"/student/lessons/reading/reading_2", "ReadingVideoScreen", {{QStringLiteral("lessonId"), QStringLiteral("reading_2")}}},
-        {"/agent/settings", "AgentSettingsScreen", {}},
-        {"/agent", "AgentHomeScreen", {}},
-        {"/parent/child-messages/c1/k9", "ParentChildChatScreen",
+        {"/student/lessons/reading/reading_2", "/student/lessons/reading/:lessonId", {{QStringLiteral("lessonId"), QStringLiteral("reading_2")}}},
+        {"/agent/settings", "/agent/settings", {}},
+        {"/agent", "/agent", {}},
+        {"/parent/child-messages/c1/k9", "/parent/child-messages/:childId/:conversationId",
          {{QStringLiteral("childId"), QStringLiteral("c1")}, {QStringLiteral("conversationId"), QStringLiteral("k9")}}},
-        {"/coming-soon/Vey%20Game", "ComingSoonScreen", {{QStringLiteral("title"), QStringLiteral("Vey Game")}}},
+        {"/coming-soon/Vey%20Game", "/coming-soon/:title", {{QStringLiteral("title"), QStringLiteral("Vey Game")}}},
     };
     for (const Case &c : cases) {
         const auto match = matchLocation(appRoutes(), QString::fromUtf8(c.location));
         ASSERT_TRUE(match.has_value()) << c.location;
-        EXPECT_EQ(match->route->screen, QString::fromLatin1(c.screen)) << c.location;
+        EXPECT_EQ(match->route->pattern, QString::fromLatin1(c.pattern)) << c.location;
         EXPECT_EQ(match->params, c.params) << c.location;
     }
     EXPECT_FALSE(matchLocation(appRoutes(), QStringLiteral("/nowhere")).has_value());

@@ -6,7 +6,7 @@
 #include "features/school/home/SchoolHomeScreen.h"
 #include "features/school/home/SchoolTutorialSteps.h"
 #include "features/school/home/content/SchoolHomeContent.h"
-#include "features/shared/portal_preview/MessagingEntryOverride.h"
+#include "core/widgets/portal/MessagingEntryOverride.h"
 #include "features/shared/portal_preview/MockMessagingScreen.h"
 #include "features/shared/portal_preview/PortalPreviewScreen.h"
 #include "support/PortalHomeTesting.h"

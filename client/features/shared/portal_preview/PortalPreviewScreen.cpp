@@ -9,7 +9,7 @@
 #include "core/widgets/kit/MaterialIcon.h"
 #include "core/widgets/kit/ModalDialog.h"
 #include "features/onboarding/test_run/GuestProfiles.h"
-#include "features/shared/portal_preview/MessagingEntryOverride.h"
+#include "core/widgets/portal/MessagingEntryOverride.h"
 #include "features/shared/portal_preview/MockMessagingScreen.h"
 #include "features/shared/portal_preview/PreviewPages.h"
 #include "features/shared/portal_preview/content/PortalPreviewContent.h"

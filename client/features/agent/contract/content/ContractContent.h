@@ -59,5 +59,23 @@ namespace content_en {
 AgentContract agentContract();
 const AgentContractScreenContent &agentContractScreen();
 } // namespace content_en
+namespace content_es {
+AgentContract agentContract();
+const AgentContractScreenContent &agentContractScreen();
+} // namespace content_es
+namespace content_af {
+AgentContract agentContract();
+const AgentContractScreenContent &agentContractScreen();
+} // namespace content_af
+
+namespace content_zu {
+AgentContract agentContract();
+const AgentContractScreenContent &agentContractScreen();
+} // namespace content_zu
+
+namespace content_st {
+AgentContract agentContract();
+const AgentContractScreenContent &agentContractScreen();
+} // namespace content_st
 
 } // namespace lumivra

@@ -7,9 +7,17 @@ namespace lumivra {
 namespace {
 constexpr LocaleEntry<AgentContract (*)()> kAgentContractByLocale[] = {
     {"en", &content_en::agentContract},
+    {"es", &content_es::agentContract},
+    {"af", &content_af::agentContract},
+    {"zu", &content_zu::agentContract},
+    {"st", &content_st::agentContract},
 };
 constexpr LocaleEntry<const AgentContractScreenContent &(*)()> kAgentContractScreenByLocale[] = {
     {"en", &content_en::agentContractScreen},
+    {"es", &content_es::agentContractScreen},
+    {"af", &content_af::agentContractScreen},
+    {"zu", &content_zu::agentContractScreen},
+    {"st", &content_st::agentContractScreen},
 };
 } // namespace
 

@@ -58,5 +58,17 @@ const BecomeAgentContent &becomeAgentContentFor(std::string_view languageCode);
 namespace content_en {
 const BecomeAgentContent &becomeAgent();
 }
+namespace content_es {
+const BecomeAgentContent &becomeAgent();
+}
+namespace content_af {
+const BecomeAgentContent &becomeAgent();
+}
+namespace content_zu {
+const BecomeAgentContent &becomeAgent();
+}
+namespace content_st {
+const BecomeAgentContent &becomeAgent();
+}
 
 } // namespace lumivra

@@ -7,6 +7,10 @@ namespace lumivra {
 namespace {
 constexpr LocaleEntry<const BecomeAgentContent &(*)()> kBecomeAgentByLocale[] = {
     {"en", &content_en::becomeAgent},
+    {"es", &content_es::becomeAgent},
+    {"af", &content_af::becomeAgent},
+    {"zu", &content_zu::becomeAgent},
+    {"st", &content_st::becomeAgent},
 };
 } // namespace
 

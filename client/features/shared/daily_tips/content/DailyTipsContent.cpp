@@ -12,6 +12,8 @@ struct LanguageTips {
 
 constexpr LanguageTips kLanguages[] = {
     {u"en", &daily_tips_content::kEnglish},
+    {u"zu", &daily_tips_content::kZulu},
+    {u"st", &daily_tips_content::kSesotho},
 };
 
 std::span<const char *const> listFor(const DailyTipsLanguage &tips, DailyTipsAudience audience)

@@ -7,5 +7,7 @@
 namespace lumivra::daily_tips_content {
 
 extern const DailyTipsLanguage kEnglish;
+extern const DailyTipsLanguage kZulu;
+extern const DailyTipsLanguage kSesotho;
 
 } // namespace lumivra::daily_tips_content

@@ -7,5 +7,9 @@
 namespace lumivra::faqs_content {
 
 extern const FaqLanguage kEnglish;
+extern const FaqLanguage kSpanish;
+extern const FaqLanguage kAfrikaans;
+extern const FaqLanguage kZulu;
+extern const FaqLanguage kSesotho;
 
 } // namespace lumivra::faqs_content

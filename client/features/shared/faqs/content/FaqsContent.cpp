@@ -12,6 +12,10 @@ struct LanguageFaqs {
 
 constexpr LanguageFaqs kLanguages[] = {
     {u"en", &faqs_content::kEnglish},
+    {u"es", &faqs_content::kSpanish},
+    {u"af", &faqs_content::kAfrikaans},
+    {u"zu", &faqs_content::kZulu},
+    {u"st", &faqs_content::kSesotho},
 };
 
 std::span<const FaqEntry> listFor(const FaqLanguage &faqs, FaqAudience audience)

@@ -31,5 +31,17 @@ std::span<const TermsSection> termsSectionsForRole(std::string_view roleName, st
 namespace content_en {
 const RoleTermsContent &roleTerms();
 }
+namespace content_es {
+const RoleTermsContent &roleTerms();
+}
+namespace content_af {
+const RoleTermsContent &roleTerms();
+}
+namespace content_zu {
+const RoleTermsContent &roleTerms();
+}
+namespace content_st {
+const RoleTermsContent &roleTerms();
+}
 
 } // namespace lumivra

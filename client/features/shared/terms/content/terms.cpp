@@ -7,6 +7,10 @@ namespace lumivra {
 namespace {
 constexpr LocaleEntry<const RoleTermsContent &(*)()> kRoleTermsByLocale[] = {
     {"en", &content_en::roleTerms},
+    {"es", &content_es::roleTerms},
+    {"af", &content_af::roleTerms},
+    {"zu", &content_zu::roleTerms},
+    {"st", &content_st::roleTerms},
 };
 } // namespace
 

@@ -61,5 +61,17 @@ const AssessmentCatalogContent &assessmentCatalogContentFor(std::string_view lan
 namespace content_en {
 const AssessmentCatalogContent &assessmentCatalog();
 }
+namespace content_es {
+const AssessmentCatalogContent &assessmentCatalog();
+}
+namespace content_af {
+const AssessmentCatalogContent &assessmentCatalog();
+}
+namespace content_zu {
+const AssessmentCatalogContent &assessmentCatalog();
+}
+namespace content_st {
+const AssessmentCatalogContent &assessmentCatalog();
+}
 
 } // namespace lumivra

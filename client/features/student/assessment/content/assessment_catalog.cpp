@@ -27,6 +27,10 @@ constexpr AssessmentTestDef kTestDefs[] = {
 
 constexpr LocaleEntry<const AssessmentCatalogContent &(*)()> kAssessmentCatalogByLocale[] = {
     {"en", &content_en::assessmentCatalog},
+    {"es", &content_es::assessmentCatalog},
+    {"af", &content_af::assessmentCatalog},
+    {"zu", &content_zu::assessmentCatalog},
+    {"st", &content_st::assessmentCatalog},
 };
 
 } // namespace

@@ -29,5 +29,17 @@ std::span<const LessonTextSection> lessonTextSectionsFor(std::string_view lesson
 namespace content_en {
 LessonTextTable lessonTexts();
 }
+namespace content_es {
+LessonTextTable lessonTexts();
+}
+namespace content_af {
+LessonTextTable lessonTexts();
+}
+namespace content_zu {
+LessonTextTable lessonTexts();
+}
+namespace content_st {
+LessonTextTable lessonTexts();
+}
 
 } // namespace lumivra

@@ -7,6 +7,10 @@ namespace lumivra {
 namespace {
 constexpr LocaleEntry<LessonTextTable (*)()> kLessonTextContentByLocale[] = {
     {"en", &content_en::lessonTexts},
+    {"es", &content_es::lessonTexts},
+    {"af", &content_af::lessonTexts},
+    {"zu", &content_zu::lessonTexts},
+    {"st", &content_st::lessonTexts},
 };
 } // namespace
 

@@ -45,11 +45,27 @@ inline constexpr const char *kHowToLearnAnythingAnswer = "134";
 namespace content_en {
 const HowToLearnAnythingContent &howToLearnAnything();
 }
+namespace content_es {
+const HowToLearnAnythingContent &howToLearnAnything();
+}
+namespace content_af {
+const HowToLearnAnythingContent &howToLearnAnything();
+}
+namespace content_zu {
+const HowToLearnAnythingContent &howToLearnAnything();
+}
+namespace content_st {
+const HowToLearnAnythingContent &howToLearnAnything();
+}
 
 inline const HowToLearnAnythingContent &howToLearnAnythingContentFor(std::string_view languageCode)
 {
     static constexpr LocaleEntry<const HowToLearnAnythingContent &(*)()> byLocale[] = {
         {"en", &content_en::howToLearnAnything},
+        {"es", &content_es::howToLearnAnything},
+        {"af", &content_af::howToLearnAnything},
+        {"zu", &content_zu::howToLearnAnything},
+        {"st", &content_st::howToLearnAnything},
     };
     return pickLocale(byLocale, languageCode)();
 }

@@ -30,11 +30,27 @@ struct HowToReviseExerciseContent {
 namespace content_en {
 const HowToReviseExerciseContent &howToReviseExercise();
 }
+namespace content_es {
+const HowToReviseExerciseContent &howToReviseExercise();
+}
+namespace content_af {
+const HowToReviseExerciseContent &howToReviseExercise();
+}
+namespace content_zu {
+const HowToReviseExerciseContent &howToReviseExercise();
+}
+namespace content_st {
+const HowToReviseExerciseContent &howToReviseExercise();
+}
 
 inline const HowToReviseExerciseContent &howToReviseExerciseContentFor(std::string_view languageCode)
 {
     static constexpr LocaleEntry<const HowToReviseExerciseContent &(*)()> byLocale[] = {
         {"en", &content_en::howToReviseExercise},
+        {"es", &content_es::howToReviseExercise},
+        {"af", &content_af::howToReviseExercise},
+        {"zu", &content_zu::howToReviseExercise},
+        {"st", &content_st::howToReviseExercise},
     };
     return pickLocale(byLocale, languageCode)();
 }

@@ -36,11 +36,27 @@ struct ReadingConceptualizingContent {
 namespace content_en {
 const ReadingConceptualizingContent &readingConceptualizing();
 }
+namespace content_es {
+const ReadingConceptualizingContent &readingConceptualizing();
+}
+namespace content_af {
+const ReadingConceptualizingContent &readingConceptualizing();
+}
+namespace content_zu {
+const ReadingConceptualizingContent &readingConceptualizing();
+}
+namespace content_st {
+const ReadingConceptualizingContent &readingConceptualizing();
+}
 
 inline const ReadingConceptualizingContent &readingConceptualizingContentFor(std::string_view languageCode)
 {
     static constexpr LocaleEntry<const ReadingConceptualizingContent &(*)()> byLocale[] = {
         {"en", &content_en::readingConceptualizing},
+        {"es", &content_es::readingConceptualizing},
+        {"af", &content_af::readingConceptualizing},
+        {"zu", &content_zu::readingConceptualizing},
+        {"st", &content_st::readingConceptualizing},
     };
     return pickLocale(byLocale, languageCode)();
 }

@@ -28,11 +28,27 @@ struct VirtualReadingContent {
 namespace content_en {
 const VirtualReadingContent &virtualReading();
 }
+namespace content_es {
+const VirtualReadingContent &virtualReading();
+}
+namespace content_af {
+const VirtualReadingContent &virtualReading();
+}
+namespace content_zu {
+const VirtualReadingContent &virtualReading();
+}
+namespace content_st {
+const VirtualReadingContent &virtualReading();
+}
 
 inline const VirtualReadingContent &virtualReadingContentFor(std::string_view languageCode)
 {
     static constexpr LocaleEntry<const VirtualReadingContent &(*)()> byLocale[] = {
         {"en", &content_en::virtualReading},
+        {"es", &content_es::virtualReading},
+        {"af", &content_af::virtualReading},
+        {"zu", &content_zu::virtualReading},
+        {"st", &content_st::virtualReading},
     };
     return pickLocale(byLocale, languageCode)();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/router/RouteMatch.h"
+
 #include <QMetaType>
 #include <QWidget>
 
@@ -17,3 +19,16 @@ struct MessagingEntryOverride {
 } // namespace lumivra
 
 Q_DECLARE_METATYPE(lumivra::MessagingEntryOverride)
+
+namespace lumivra {
+
+// The override a home's route carries, or nothing.
+inline std::function<void(QWidget *home)> messagingEntryOverride(const RouteMatch &match)
+{
+    if (match.extra.canConvert<MessagingEntryOverride>()) {
+        return match.extra.value<MessagingEntryOverride>().open;
+    }
+    return {};
+}
+
+} // namespace lumivra

@@ -1,0 +1,83 @@
+#include "app/routes/NotBuiltYet.h"
+
+namespace lumivra {
+
+// Routes whose screens do not exist yet: each shows ComingSoonScreen with its
+// title. Building a screen means binding its route in the feature's
+// RegisterScreens.cpp and deleting its line here (a route bound and still
+// listed fails the registry test as bound twice).
+void markNotBuiltYet(ScreenRegistrar &r)
+{
+    r.setOwner(QStringLiteral("app/routes/NotBuiltYet.cpp"));
+    r.notBuiltYet("/faqs/:audience", QStringLiteral("FAQs"));
+    r.notBuiltYet("/daily-tips/:audience", QStringLiteral("Daily tips"));
+    r.notBuiltYet("/suggestions", QStringLiteral("Suggestions box"));
+    r.notBuiltYet("/coaching", QStringLiteral("Coaching"));
+    r.notBuiltYet("/admin/email/subscribers", QStringLiteral("Email subscribers"));
+    r.notBuiltYet("/admin/email/schools-list", QStringLiteral("Email schools"));
+    r.notBuiltYet("/admin/email/:role", QStringLiteral("Email users"));
+    r.notBuiltYet("/admin/agents", QStringLiteral("Manage agents"));
+    r.notBuiltYet("/admin/analytics", QStringLiteral("Download analytics"));
+    r.notBuiltYet("/admin/coaching", QStringLiteral("Coaching purchases"));
+    r.notBuiltYet("/become-agent", QStringLiteral("Become an agent"));
+    r.notBuiltYet("/agent/account", QStringLiteral("Manage account"));
+    r.notBuiltYet("/agent/demo", QStringLiteral("Demo mode"));
+    r.notBuiltYet("/agent/resources", QStringLiteral("Marketing resources"));
+    r.notBuiltYet("/agent/resources/business-card", QStringLiteral("Business card"));
+    r.notBuiltYet("/agent/resources/poster", QStringLiteral("Poster"));
+    r.notBuiltYet("/school/members/:role", QStringLiteral("Members"));
+    r.notBuiltYet("/school/agency", QStringLiteral("Agency"));
+    r.notBuiltYet("/school/billing", QStringLiteral("Seats and billing"));
+    r.notBuiltYet("/school/newsletters", QStringLiteral("Newsletters"));
+    r.notBuiltYet("/upgrade-plan", QStringLiteral("Plans"));
+    r.notBuiltYet("/teacher/class/:id", QStringLiteral("Class"));
+    r.notBuiltYet("/teacher/game-progress", QStringLiteral("Game progress"));
+    r.notBuiltYet("/teacher/homework/assign", QStringLiteral("Assign homework"));
+    r.notBuiltYet("/teacher/homework/:id", QStringLiteral("Homework"));
+    r.notBuiltYet("/parent/plan", QStringLiteral("Plans"));
+    r.notBuiltYet("/parent/individual-plan", QStringLiteral("Child plan"));
+    r.notBuiltYet("/parent/family-plan", QStringLiteral("Family plan"));
+    r.notBuiltYet("/parent/child-messages", QStringLiteral("Child messages"));
+    r.notBuiltYet("/parent/game-progress", QStringLiteral("Game progress"));
+    r.notBuiltYet("/parent/child-messages/:childId/:conversationId", QStringLiteral("Conversation"));
+    r.notBuiltYet("/messaging", QStringLiteral("Messages"));
+    r.notBuiltYet("/messaging/:id", QStringLiteral("Chat"));
+    r.notBuiltYet("/student/lessons/phonics-helper", QStringLiteral("Nilo Phonics Helper"));
+    r.notBuiltYet("/student/lessons/phonics", QStringLiteral("Phonics"));
+    r.notBuiltYet("/student/lessons/phonics/game", QStringLiteral("Phonics games"));
+    r.notBuiltYet("/student/lessons/phonics/game/memory", QStringLiteral("Memory Match"));
+    r.notBuiltYet("/student/lessons/phonics/game/sort", QStringLiteral("Word Sort"));
+    r.notBuiltYet("/student/lessons/phonics/game/build", QStringLiteral("Word Builder"));
+    r.notBuiltYet("/student/lessons/phonics/:categoryId", QStringLiteral("Phonics"));
+    r.notBuiltYet("/student/lessons/phonics/:categoryId/:videoId", QStringLiteral("Phonics video"));
+    r.notBuiltYet("/student/lessons/phonics/:categoryId/:videoId/exercise", QStringLiteral("Phonics exercise"));
+    r.notBuiltYet("/student/lessons/reading", QStringLiteral("Reading"));
+    r.notBuiltYet("/student/lessons/reading/:lessonId", QStringLiteral("Reading lesson"));
+    r.notBuiltYet("/student/lessons/reading/:lessonId/exercise", QStringLiteral("Reading exercise"));
+    r.notBuiltYet("/student/lessons/:id", QStringLiteral("Lesson"));
+    r.notBuiltYet("/student/lessons/:id/exercise", QStringLiteral("Exercise"));
+    r.notBuiltYet("/student/assessment", QStringLiteral("Self-assessments"));
+    r.notBuiltYet("/student/assessment/:key", QStringLiteral("Self-assessment"));
+    r.notBuiltYet("/student/beliefs/add", QStringLiteral("Add a belief"));
+    r.notBuiltYet("/student/beliefs/nilo", QStringLiteral("Nilo Belief Builder"));
+    r.notBuiltYet("/student/beliefs/:id", QStringLiteral("Belief"));
+    r.notBuiltYet("/student/vocab/add", QStringLiteral("Add a word"));
+    r.notBuiltYet("/student/vocab/nilo", QStringLiteral("Nilo Vocab Helper"));
+    r.notBuiltYet("/student/vocab/:id", QStringLiteral("Word"));
+    r.notBuiltYet("/student/homework/assist", QStringLiteral("Nilo Homework Helper"));
+    r.notBuiltYet("/student/homework/subject-helper", QStringLiteral("Nilo Subject Helper"));
+    r.notBuiltYet("/student/revision/chat", QStringLiteral("Revision Master"));
+    r.notBuiltYet("/student/beliefs", QStringLiteral("Beliefs Journal"));
+    r.notBuiltYet("/student/vocab", QStringLiteral("Vocab Builder"));
+    r.notBuiltYet("/student/homework", QStringLiteral("Homework Diary"));
+    r.notBuiltYet("/student/revision", QStringLiteral("Revision Master"));
+    r.notBuiltYet("/student/game", QStringLiteral("Vey Game"));
+    r.notBuiltYet("/teacher/class", QStringLiteral("Class"));
+    r.notBuiltYet("/teacher/homework", QStringLiteral("Homework"));
+    r.notBuiltYet("/teacher/reward", QStringLiteral("Reward"));
+    r.notBuiltYet("/parent/homework", QStringLiteral("Homework"));
+    r.notBuiltYet("/parent/vocab", QStringLiteral("Add Vocab"));
+    r.notBuiltYet("/parent/reward", QStringLiteral("Reward XP"));
+}
+
+} // namespace lumivra
