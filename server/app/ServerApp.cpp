@@ -13,6 +13,8 @@
 #include "storage/StorageRoutes.h"
 #include "rest/RestRoutes.h"
 
+#include <QMessageAuthenticationCode>
+
 #include <stdexcept>
 
 namespace lumivra {
@@ -23,7 +25,8 @@ ServerApp::ServerApp(config::ServerConfig config, QObject *parent)
       m_functions(std::make_unique<functions::FunctionRegistry>(*this)),
       m_mail(mail::makeMailProvider(m_config, *m_pool)),
       m_rateLimits(std::make_shared<auth::RateLimits>(m_config.authSignInLimit, m_config.authSignUpLimit,
-                                                      m_config.authRecoverLimit, m_config.authRateWindowSeconds)),
+                                                      m_config.authRecoverLimit, m_config.authRateWindowSeconds,
+                                                      m_config.authAccountFailureLimit)),
       m_connectionLimits(std::make_shared<http::ConnectionLimits>())
 {
     http::ConnectionLimits &limits = *m_connectionLimits;
@@ -42,6 +45,14 @@ QCoro::Task<void> ServerApp::start()
     {
         auto lease = co_await m_pool->acquire();
         co_await db::applyMigrations(*lease);
+        // Sessions issued under another JWT secret end here (see auth.note_jwt_secret).
+        const QString fingerprint = QString::fromLatin1(
+            QMessageAuthenticationCode::hash("lumivra session secret", m_config.jwtSecret, QCryptographicHash::Sha256)
+                .toHex());
+        const db::PgResult rotated = co_await lease->exec("select auth.note_jwt_secret($1)::text", db::params(fingerprint));
+        if (rotated.text(0, 0) == QLatin1String("true")) {
+            qWarning("lumivra-server: the JWT secret changed; every session was ended");
+        }
     }
     registerRoutes();
     co_await m_storage->reconcile();

@@ -89,6 +89,7 @@ std::optional<ServerConfig> ServerConfig::fromEnvironment(const QProcessEnvironm
         {"LUMIVRA_AUTH_SIGN_IN_LIMIT", &config.authSignInLimit},
         {"LUMIVRA_AUTH_SIGN_UP_LIMIT", &config.authSignUpLimit},
         {"LUMIVRA_AUTH_RECOVER_LIMIT", &config.authRecoverLimit},
+        {"LUMIVRA_AUTH_ACCOUNT_FAILURE_LIMIT", &config.authAccountFailureLimit},
         {"LUMIVRA_AUTH_RATE_WINDOW", &config.authRateWindowSeconds},
         {"LUMIVRA_WORKERS", &config.workers}};
     for (const auto &[name, target] : limits) {

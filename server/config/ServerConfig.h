@@ -34,6 +34,7 @@ struct ServerConfig {
     int authSignInLimit = 100;         // LUMIVRA_AUTH_SIGN_IN_LIMIT (password grant, reset form)
     int authSignUpLimit = 50;          // LUMIVRA_AUTH_SIGN_UP_LIMIT
     int authRecoverLimit = 10;         // LUMIVRA_AUTH_RECOVER_LIMIT
+    int authAccountFailureLimit = 20;  // LUMIVRA_AUTH_ACCOUNT_FAILURE_LIMIT: wrong passwords per account, any address
     int authRateWindowSeconds = 300;   // LUMIVRA_AUTH_RATE_WINDOW
     qint64 storageMaxBytes = 50 * 1024 * 1024; // LUMIVRA_STORAGE_MAX_BYTES: largest storage upload
     qint64 requestMaxBytes = 1024 * 1024;      // LUMIVRA_REQUEST_MAX_BYTES: largest other request body

@@ -9,6 +9,9 @@ namespace {
 // How long a refused connection keeps swallowing the client's remaining bytes,
 // so the client reads our answer instead of a reset connection.
 constexpr int kDrainMilliseconds = 2000;
+// Longest wait for an answer. Handlers finish well before (their database calls
+// have time limits); a request the HTTP parser dropped without a word does not.
+constexpr int kAnswerTimeoutMs = 300000;
 
 } // namespace
 
@@ -109,6 +112,8 @@ void ConnectionGuard::onAnswered()
     if (pending.close) {
         m_done = true;
         m_timer.stop();
+        // Nothing sent after the closing request is read any more.
+        disconnect(m_socket, &QTcpSocket::readyRead, nullptr, nullptr);
         m_socket->disconnectFromHost(); // after what is still being written
         return;
     }
@@ -136,10 +141,9 @@ void ConnectionGuard::armTimer()
         if (m_pending.empty()) {
             m_waiting = Wait::Idle;
             m_timer.start(m_limits->idleTimeoutMs);
-        } else {
-            // A handler is at work; its database calls have their own time limits.
-            m_waiting = Wait::None;
-            m_timer.stop();
+        } else if (m_waiting != Wait::Answer || !m_timer.isActive()) {
+            m_waiting = Wait::Answer;
+            m_timer.start(kAnswerTimeoutMs);
         }
     }
 }
@@ -157,6 +161,11 @@ void ConnectionGuard::onTimeout()
     if (m_waiting == Wait::Head || m_waiting == Wait::Body) {
         refuse(RequestFramer::refusal(408, "Request Timeout",
                                       QStringLiteral("The request did not arrive in time")));
+    } else if (m_waiting == Wait::Answer) {
+        // The HTTP layer may have let go of this socket (a head its parser refused).
+        m_done = true;
+        m_socket->abort();
+        m_socket->deleteLater();
     }
 }
 

@@ -60,7 +60,7 @@ private:
     std::shared_ptr<ConnectionLimits> m_limits;
     std::deque<Pending> m_pending; // requests read and not answered yet, oldest first
     QTimer m_timer;
-    enum class Wait { None, Idle, Head, Body } m_waiting = Wait::None;
+    enum class Wait { None, Idle, Head, Body, Answer } m_waiting = Wait::None;
     bool m_done = false; // upgraded or refused
 };
 

@@ -35,6 +35,34 @@ qsizetype headEnd(const QByteArray &bytes, qsizetype from)
     return -1;
 }
 
+// RFC 9110 token characters (methods, header names).
+bool isToken(QByteArrayView text)
+{
+    if (text.isEmpty()) {
+        return false;
+    }
+    for (const char c : text) {
+        const bool ok = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')
+                        || QByteArrayView("!#$%&'*+-.^_`|~").contains(c);
+        if (!ok) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// No control characters but tab, and (for targets) no spaces either.
+bool isPrintable(QByteArrayView text, bool allowSpace)
+{
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u == 0x7f || (u < 0x20 && !(allowSpace && u == '\t')) || (!allowSpace && u == ' ')) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::optional<qint64> parseLength(const QByteArray &value)
 {
     if (value.isEmpty() || value.size() > 18) {
@@ -94,7 +122,7 @@ std::optional<RequestHead> RequestHead::parse(QByteArrayView bytes)
         if (first) {
             first = false;
             const QList<QByteArray> parts = line.toByteArray().split(' ');
-            if (parts.size() != 3 || parts[0].isEmpty() || parts[1].isEmpty()
+            if (parts.size() != 3 || !isToken(parts[0]) || parts[1].isEmpty() || !isPrintable(parts[1], false)
                 || !(parts[2] == "HTTP/1.1" || parts[2] == "HTTP/1.0")) {
                 return std::nullopt;
             }
@@ -106,14 +134,14 @@ std::optional<RequestHead> RequestHead::parse(QByteArrayView bytes)
         if (line.isEmpty()) {
             continue;
         }
-        // Folded lines and lines without a name are refused: a parser reading
-        // them differently could see another body length than ours.
+        // Folded lines, lines without a name and anything the HTTP parser would
+        // refuse are refused here: a parser reading them differently could see
+        // another body length than ours, or drop the request without an answer.
         const qsizetype colon = line.indexOf(':');
-        if (colon <= 0 || line[0] == ' ' || line[0] == '\t') {
+        if (colon <= 0 || !isToken(line.first(colon)) || !isPrintable(line.sliced(colon + 1), true)) {
             return std::nullopt;
         }
-        head.headers.append({line.first(colon).trimmed().toByteArray().toLower(),
-                             line.sliced(colon + 1).trimmed().toByteArray()});
+        head.headers.append({line.first(colon).toByteArray().toLower(), line.sliced(colon + 1).trimmed().toByteArray()});
     }
     if (first) {
         return std::nullopt;

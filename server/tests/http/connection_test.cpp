@@ -198,6 +198,18 @@ TEST_F(Connections, BareLineFeedHeadsAreFramedLikeTheParserFramesThem)
     // Folded header lines could hide a length from one reader and not the other.
     EXPECT_EQ(rawHttp(port(), "POST /health HTTP/1.1\r\nHost: x\r\nX-A: b\r\n Content-Length: 5\r\n\r\n", {"hello"}).status, 400);
     EXPECT_EQ(rawHttp(port(), "POST /health HTTP/1.1\r\nContent-Length: +5\r\n\r\n", {"hello"}).status, 400);
+    // What the HTTP parser would drop without a word is answered here.
+    const QByteArray malformed[] = {
+        "GET /health HTTP/1.1\r\nBad Name: x\r\n\r\n",
+        "GET /health HTTP/1.1\r\nContent-Length : 0\r\n\r\n",
+        "GET /health HTTP/1.1\r\nX: a\x01b\r\n\r\n",
+        "G(T /health HTTP/1.1\r\n\r\n",
+        "GET /he\x7flth HTTP/1.1\r\n\r\n",
+        "GET /health HTTP/2.0\r\n\r\n",
+    };
+    for (const QByteArray &head : malformed) {
+        EXPECT_EQ(rawHttp(port(), head, {}, 5000).status, 400) << head.constData();
+    }
 }
 
 // Runs the event loop until the server holds `count` connections (or 10 s pass).
