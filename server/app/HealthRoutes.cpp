@@ -1,16 +1,17 @@
 #include "app/HealthRoutes.h"
 
-#include "app/ServerApp.h"
+#include "db/PgPool.h"
+#include "http/Router.h"
 #include "db/DbError.h"
 
 #include <QJsonObject>
 
 namespace lumivra {
 
-void registerHealthRoutes(ServerApp &app)
+void registerHealthRoutes(ServerContext server)
 {
-    db::PgPool *pool = &app.pool();
-    app.router().exact("GET", QStringLiteral("/health"),
+    db::PgPool *pool = &server.pool();
+    server.router().exact("GET", QStringLiteral("/health"),
                        [pool](http::HttpRequest) -> QCoro::Task<http::HttpResponse> {
                            bool databaseOk = true;
                            try {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "app/ServerContext.h"
+
 namespace lumivra {
-class ServerApp;
 
 // GET /health: 200 {"status":"ok","database":"ok"} while the database answers.
-void registerHealthRoutes(ServerApp &app);
+void registerHealthRoutes(ServerContext server);
 } // namespace lumivra

@@ -1,5 +1,6 @@
 #include "app/ServerApp.h"
 
+#include "app/BackgroundJobs.h"
 #include "app/HealthRoutes.h"
 #include "auth/RateLimiter.h"
 #include "auth/AuthRoutes.h"
@@ -9,7 +10,6 @@
 #include "mail/MailProviders.h"
 #include "media/MediaRoutes.h"
 #include "realtime/RealtimeHub.h"
-#include "storage/StorageApi.h"
 #include "storage/StorageRoutes.h"
 #include "rest/RestRoutes.h"
 
@@ -22,7 +22,7 @@ namespace lumivra {
 ServerApp::ServerApp(config::ServerConfig config, QObject *parent)
     : QObject(parent), m_config(std::move(config)),
       m_pool(std::make_unique<db::PgPool>(m_config.databaseUrl, m_config.dbPoolSize)),
-      m_functions(std::make_unique<functions::FunctionRegistry>(*this)),
+      m_functions(std::make_unique<functions::FunctionRegistry>(ServerContext(*this))),
       m_mail(mail::makeMailProvider(m_config, *m_pool)),
       m_rateLimits(std::make_shared<auth::RateLimits>(m_config.authSignInLimit, m_config.authSignUpLimit,
                                                       m_config.authRecoverLimit, m_config.authRateWindowSeconds,
@@ -54,8 +54,9 @@ QCoro::Task<void> ServerApp::start()
             qWarning("lumivra-server: the JWT secret changed; every session was ended");
         }
     }
+    m_jobs = std::make_unique<BackgroundJobs>();
     registerRoutes();
-    co_await m_storage->reconcile();
+    co_await m_jobs->runAtStart();
     m_http = std::make_unique<http::HttpServer>(m_router);
     m_port = m_http->listenGuarded(m_config.listenAddress, m_config.listenPort, requestPolicy(),
                                    m_connectionLimits);
@@ -63,6 +64,7 @@ QCoro::Task<void> ServerApp::start()
         throw std::runtime_error("Cannot listen on " + m_config.listenUrl().toStdString());
     }
     co_await startRealtime();
+    m_jobs->start();
 }
 
 QCoro::Task<void> ServerApp::startWorker(const ServerApp &primary)
@@ -122,17 +124,36 @@ QString ServerApp::baseUrl() const
     return config.listenUrl();
 }
 
+void ServerApp::addJob(BackgroundJob job)
+{
+    if (m_jobs) {
+        m_jobs->add(std::move(job));
+    }
+}
+
+QStringList ServerApp::backgroundJobs() const { return m_jobs ? m_jobs->names() : QStringList(); }
+
+namespace {
+
+// Every area of the service. A new area adds one line here.
+void registerAreas(ServerContext server)
+{
+    registerHealthRoutes(server);
+    registerAuthRoutes(server);
+    rest::registerRestRoutes(server);
+    functions::account::registerAccountFunctions(server);
+    registerStorageRoutes(server);
+    registerMediaRoutes(server);
+}
+
+} // namespace
+
 void ServerApp::registerRoutes()
 {
-    registerHealthRoutes(*this);
-    registerAuthRoutes(*this);
-    rest::registerRestRoutes(*this);
-    functions::account::registerAccountFunctions(*this);
     functions::FunctionRegistry *functions = m_functions.get();
     m_router.area(QString(functions::FunctionRegistry::kPathPrefix),
                   [functions](http::HttpRequest request) { return functions->handle(std::move(request)); });
-    m_storage = registerStorageRoutes(*this);
-    registerMediaRoutes(*this);
+    registerAreas(context());
 }
 
 } // namespace lumivra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ServerContext.h"
 #include "config/ServerConfig.h"
 #include "db/PgPool.h"
 #include "functions/FunctionRegistry.h"
@@ -19,15 +20,14 @@ namespace lumivra {
 namespace auth {
 struct RateLimits;
 }
-namespace storage {
-class StorageApi;
-}
+class BackgroundJobs;
 namespace realtime {
 class RealtimeHub;
 }
 
-// The whole service in one object: settings, database pool, routes and the
-// listening HTTP server. Tests start one per fixture on a free port.
+// One request thread of the service: settings, database pool, routes and the
+// HTTP server. Areas register through a ServerContext (see registerAreas), not
+// through this object. Tests start one per fixture on a free port.
 class ServerApp final : public QObject {
     Q_OBJECT
 public:
@@ -57,6 +57,11 @@ public:
     [[nodiscard]] http::HttpServer &httpServer() { return *m_http; }
     // Server functions: register handlers here before start() finishes.
     [[nodiscard]] functions::FunctionRegistry &functions() { return *m_functions; }
+    [[nodiscard]] ServerContext context() { return ServerContext(*this); }
+    // Kept only by the primary (the thread that listens); workers drop them.
+    void addJob(BackgroundJob job);
+    // The names of the background jobs this thread runs.
+    [[nodiscard]] QStringList backgroundJobs() const;
     [[nodiscard]] mail::MailProvider &mail() { return *m_mail; }
     // Replaces the mail provider (tests, admin tooling).
     void setMailProvider(std::unique_ptr<mail::MailProvider> provider) { m_mail = std::move(provider); }
@@ -80,7 +85,7 @@ private:
     std::unique_ptr<functions::FunctionRegistry> m_functions;
     std::unique_ptr<mail::MailProvider> m_mail;
     std::unique_ptr<http::HttpServer> m_http;
-    std::shared_ptr<storage::StorageApi> m_storage;
+    std::unique_ptr<BackgroundJobs> m_jobs; // primary only
     std::unique_ptr<realtime::RealtimeHub> m_realtime;
     std::shared_ptr<auth::RateLimits> m_rateLimits;
     std::shared_ptr<http::ConnectionLimits> m_connectionLimits;

@@ -34,6 +34,12 @@ public:
     [[nodiscard]] ServerApp &primary() { return *m_primary; }
     [[nodiscard]] const ServerApp &primary() const { return *m_primary; }
     [[nodiscard]] int threadCount() const { return int(m_workers.size()) + 1; }
+    // The ServerApp of request thread `index` (0: the primary). Workers live
+    // in their own threads: only their const, unchanging parts may be read.
+    [[nodiscard]] const ServerApp &thread(int index) const
+    {
+        return index == 0 ? *m_primary : *m_workers.at(std::size_t(index) - 1).app;
+    }
     // Connections given to each thread so far, the primary first.
     [[nodiscard]] const std::vector<quint64> &connectionsGiven() const { return m_given; }
 

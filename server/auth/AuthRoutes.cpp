@@ -1,9 +1,9 @@
 #include "auth/AuthRoutes.h"
 
-#include "app/ServerApp.h"
 #include "auth/AuthReplies.h"
 #include "auth/AuthService.h"
 #include "auth/RecoveryService.h"
+#include "http/Router.h"
 
 #include <memory>
 
@@ -28,12 +28,12 @@ QCoro::Task<http::HttpResponse> guarded(QCoro::Task<http::HttpResponse> task)
 
 } // namespace
 
-void registerAuthRoutes(ServerApp &app)
+void registerAuthRoutes(ServerContext server)
 {
     // Owned by the routes, which live as long as the router.
-    auto auth = std::make_shared<auth::AuthService>(app);
-    auto recovery = std::make_shared<auth::RecoveryService>(app);
-    http::Router &router = app.router();
+    auto auth = std::make_shared<auth::AuthService>(server);
+    auto recovery = std::make_shared<auth::RecoveryService>(server);
+    http::Router &router = server.router();
     router.exact("POST", QStringLiteral("/auth/v1/signup"), [auth](http::HttpRequest r) { return guarded(auth->signUp(std::move(r))); });
     router.exact("POST", QStringLiteral("/auth/v1/token"), [auth](http::HttpRequest r) { return guarded(auth->token(std::move(r))); });
     router.exact("POST", QStringLiteral("/auth/v1/logout"), [auth](http::HttpRequest r) { return guarded(auth->logout(std::move(r))); });

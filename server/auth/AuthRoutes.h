@@ -1,8 +1,9 @@
 #pragma once
 
+#include "app/ServerContext.h"
+
 namespace lumivra {
-class ServerApp;
 
 // /auth/v1: signup, token, logout, user, recover and the reset-password page.
-void registerAuthRoutes(ServerApp &app);
+void registerAuthRoutes(ServerContext server);
 } // namespace lumivra

@@ -1,6 +1,7 @@
 #include "auth/AuthService.h"
 
-#include "app/ServerApp.h"
+#include "config/ServerConfig.h"
+#include "db/PgPool.h"
 #include "auth/Accounts.h"
 #include "auth/AuthReplies.h"
 #include "auth/Jwt.h"
@@ -54,8 +55,8 @@ QByteArray tokenHash(const QByteArray &token)
     return QCryptographicHash::hash(token, QCryptographicHash::Sha256).toHex();
 }
 
-AuthService::AuthService(ServerApp &app)
-    : m_app(app), m_limits(app.rateLimits())
+AuthService::AuthService(ServerContext server)
+    : m_server(server), m_limits(server.rateLimits())
 {
 }
 
@@ -64,7 +65,7 @@ QCoro::Task<db::PgTransaction> AuthService::serviceTransaction()
     db::TransactionOptions options;
     options.role = QStringLiteral("service_role");
     options.statementTimeoutMs = 15000;
-    co_return co_await db::PgTransaction::begin(m_app.pool(), std::move(options));
+    co_return co_await db::PgTransaction::begin(m_server.pool(), std::move(options));
 }
 
 http::HttpResponse AuthService::sessionReply(int status, const QJsonObject &user, const QString &sessionId,
@@ -72,7 +73,7 @@ http::HttpResponse AuthService::sessionReply(int status, const QJsonObject &user
 {
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     const qint64 expiresAt = now + kAccessTokenSeconds;
-    const QString issuer = (m_app.config().publicUrl.isEmpty() ? m_app.baseUrl() : m_app.config().publicUrl)
+    const QString issuer = m_server.publicUrl()
                            + QStringLiteral("/auth/v1");
     const QJsonObject claims{
         {QStringLiteral("iss"), issuer},
@@ -91,7 +92,7 @@ http::HttpResponse AuthService::sessionReply(int status, const QJsonObject &user
         {QStringLiteral("session_id"), sessionId},
         {QStringLiteral("is_anonymous"), false}};
     return http::HttpResponse::json(
-        status, QJsonObject{{QStringLiteral("access_token"), QString::fromLatin1(Jwt::sign(claims, m_app.config().jwtSecret))},
+        status, QJsonObject{{QStringLiteral("access_token"), QString::fromLatin1(Jwt::sign(claims, m_server.config().jwtSecret))},
                             {QStringLiteral("token_type"), QStringLiteral("bearer")},
                             {QStringLiteral("expires_in"), kAccessTokenSeconds},
                             {QStringLiteral("expires_at"), expiresAt},
@@ -230,7 +231,7 @@ QCoro::Task<http::HttpResponse> AuthService::refreshGrant(QJsonObject body)
 QCoro::Task<std::optional<Caller>> AuthService::sessionCaller(const http::HttpRequest &request,
                                                               db::PgTransaction &tx, http::HttpResponse *refusal)
 {
-    const CallerResult result = resolveCaller(request, m_app.config().jwtSecret, QDateTime::currentSecsSinceEpoch());
+    const CallerResult result = resolveCaller(request, m_server.config().jwtSecret, QDateTime::currentSecsSinceEpoch());
     if (!result.caller) {
         *refusal = authErrorReply(401, QStringLiteral("bad_jwt"), result.error);
         co_return std::nullopt;

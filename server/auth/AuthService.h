@@ -1,6 +1,7 @@
 #pragma once
 
 #include "auth/Caller.h"
+#include "app/ServerContext.h"
 #include "auth/RateLimiter.h"
 #include "db/PgTransaction.h"
 #include "http/HttpRequest.h"
@@ -13,9 +14,6 @@
 #include <memory>
 #include <optional>
 
-namespace lumivra {
-class ServerApp;
-}
 
 namespace lumivra::auth {
 
@@ -28,7 +26,7 @@ namespace lumivra::auth {
 // Errors: see AuthReplies.h.
 class AuthService final {
 public:
-    explicit AuthService(ServerApp &app);
+    explicit AuthService(ServerContext server);
 
     QCoro::Task<http::HttpResponse> signUp(http::HttpRequest request);
     QCoro::Task<http::HttpResponse> token(http::HttpRequest request);
@@ -48,7 +46,7 @@ private:
     http::HttpResponse sessionReply(int status, const QJsonObject &user, const QString &sessionId,
                                     const QByteArray &refreshToken) const;
 
-    ServerApp &m_app;
+    ServerContext m_server;
     std::shared_ptr<RateLimits> m_limits;
 };
 

@@ -1,6 +1,7 @@
 #include "auth/RecoveryService.h"
 
-#include "app/ServerApp.h"
+#include "config/ServerConfig.h"
+#include "db/PgPool.h"
 #include "auth/Accounts.h"
 #include "auth/AuthReplies.h"
 #include "auth/AuthService.h"
@@ -112,8 +113,8 @@ mail::MailMessage resetMail(const QString &to, const QString &link)
 
 } // namespace
 
-RecoveryService::RecoveryService(ServerApp &app)
-    : m_app(app), m_limits(app.rateLimits())
+RecoveryService::RecoveryService(ServerContext server)
+    : m_server(server), m_limits(server.rateLimits())
 {
 }
 
@@ -129,12 +130,12 @@ QCoro::Task<http::HttpResponse> RecoveryService::recover(http::HttpRequest reque
     }
     const QByteArray token = newOpaqueToken();
     const QString lifetime = QStringLiteral("%1 seconds").arg(kLinkLifetimeSeconds);
-    auto tx = co_await serviceTransaction(m_app.pool());
+    auto tx = co_await serviceTransaction(m_server.pool());
     const db::PgResult created = co_await tx.exec("select auth.create_recovery_token($1, $2, $3::interval)::text",
                                                   db::params(email, tokenHash(token), lifetime));
     co_await tx.commit();
     if (!created.isNull(0, 0)) {
-        const QString base = m_app.config().publicUrl.isEmpty() ? m_app.baseUrl() : m_app.config().publicUrl;
+        const QString base = m_server.publicUrl();
         QString link = base;
         while (link.endsWith(QLatin1Char('/'))) {
             link.chop(1);
@@ -142,7 +143,7 @@ QCoro::Task<http::HttpResponse> RecoveryService::recover(http::HttpRequest reque
         link += kResetPath + QStringLiteral("?token=") + QString::fromLatin1(token);
         bool sent = true;
         try {
-            co_await m_app.mail().send(resetMail(email, link));
+            co_await m_server.mail().send(resetMail(email, link));
         } catch (const std::exception &) {
             sent = false;
         }
@@ -160,7 +161,7 @@ QCoro::Task<http::HttpResponse> RecoveryService::resetPage(http::HttpRequest req
     if (token.isEmpty()) {
         co_return invalidLinkPage();
     }
-    auto tx = co_await serviceTransaction(m_app.pool());
+    auto tx = co_await serviceTransaction(m_server.pool());
     const db::PgResult valid = co_await tx.exec("select auth.recovery_token_is_valid($1)",
                                                 db::params(tokenHash(token.toLatin1())));
     co_await tx.commit();
@@ -184,7 +185,7 @@ QCoro::Task<http::HttpResponse> RecoveryService::resetSubmit(http::HttpRequest r
     if (password != formValue(form, QStringLiteral("confirm"))) {
         co_return formPage(400, token, QStringLiteral("The passwords do not match."));
     }
-    auto tx = co_await serviceTransaction(m_app.pool());
+    auto tx = co_await serviceTransaction(m_server.pool());
     std::optional<AuthError> failure;
     try {
         co_await tx.exec("select auth.reset_password($1, $2)", db::params(tokenHash(token.toLatin1()), password));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ServerContext.h"
 #include "auth/RateLimiter.h"
 #include "http/HttpRequest.h"
 #include "http/HttpResponse.h"
@@ -8,9 +9,6 @@
 
 #include <memory>
 
-namespace lumivra {
-class ServerApp;
-}
 
 namespace lumivra::auth {
 
@@ -20,7 +18,7 @@ namespace lumivra::auth {
 // form POSTs the new password back to the same path.
 class RecoveryService final {
 public:
-    explicit RecoveryService(ServerApp &app);
+    explicit RecoveryService(ServerContext server);
 
     QCoro::Task<http::HttpResponse> recover(http::HttpRequest request);
     QCoro::Task<http::HttpResponse> resetPage(http::HttpRequest request);
@@ -30,7 +28,7 @@ public:
     static constexpr QLatin1StringView kResetPath{"/auth/v1/reset-password"};
 
 private:
-    ServerApp &m_app;
+    ServerContext m_server;
     std::shared_ptr<RateLimits> m_limits;
 };
 

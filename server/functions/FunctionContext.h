@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ServerContext.h"
 #include "auth/Caller.h"
 #include "db/PgTransaction.h"
 #include "http/HttpRequest.h"
@@ -9,16 +10,6 @@
 
 #include <qcoro/qcorotask.h>
 
-namespace lumivra {
-class ServerApp;
-namespace config {
-struct ServerConfig;
-}
-namespace mail {
-class MailProvider;
-}
-} // namespace lumivra
-
 namespace lumivra::functions {
 
 // Everything one invocation of a server function gets: the verified caller,
@@ -26,7 +17,7 @@ namespace lumivra::functions {
 // Cheap to copy; pass it by value into coroutines.
 class FunctionContext {
 public:
-    FunctionContext(ServerApp &app, auth::Caller caller, QJsonValue body, http::HttpRequest request);
+    FunctionContext(ServerContext server, auth::Caller caller, QJsonValue body, http::HttpRequest request);
 
     [[nodiscard]] const auth::Caller &caller() const { return m_caller; }
     // The caller's user id ("" for anonymous callers).
@@ -36,10 +27,10 @@ public:
     [[nodiscard]] QJsonObject object() const { return m_body.toObject(); }
     [[nodiscard]] const http::HttpRequest &request() const { return m_request; }
 
-    [[nodiscard]] ServerApp &app() const { return *m_app; }
-    [[nodiscard]] db::PgPool &pool() const;
-    [[nodiscard]] mail::MailProvider &mail() const;
-    [[nodiscard]] const config::ServerConfig &config() const;
+    [[nodiscard]] const ServerContext &server() const { return m_server; }
+    [[nodiscard]] db::PgPool &pool() const { return m_server.pool(); }
+    [[nodiscard]] mail::MailProvider &mail() const { return m_server.mail(); }
+    [[nodiscard]] const config::ServerConfig &config() const { return m_server.config(); }
 
     // A transaction with service privileges (role service_role: row-level
     // security bypassed) where auth.uid() is still the caller's id. The
@@ -49,7 +40,7 @@ public:
     [[nodiscard]] QCoro::Task<db::PgTransaction> callerTransaction() const;
 
 private:
-    ServerApp *m_app;
+    ServerContext m_server;
     auth::Caller m_caller;
     QJsonValue m_body;
     http::HttpRequest m_request;

@@ -1,6 +1,6 @@
 #include "functions/FunctionRegistry.h"
 
-#include "app/ServerApp.h"
+#include "config/ServerConfig.h"
 #include "auth/AuthError.h"
 #include "db/DbError.h"
 
@@ -21,7 +21,7 @@ const FunctionRegistry::Entry *FunctionRegistry::admit(const http::HttpRequest &
                                                        std::optional<auth::Caller> *caller,
                                                        http::HttpResponse *refusal) const
 {
-    auto callerResult = auth::resolveCaller(request, m_app.config().jwtSecret, QDateTime::currentSecsSinceEpoch());
+    auto callerResult = auth::resolveCaller(request, m_server.config().jwtSecret, QDateTime::currentSecsSinceEpoch());
     if (!callerResult.caller) {
         *refusal = http::HttpResponse::error(401, callerResult.error);
         return nullptr;
@@ -53,7 +53,7 @@ http::HeadVerdict FunctionRegistry::checkHead(const http::RequestHead &head) con
     if (entry == nullptr) {
         return {0, std::move(refusal)};
     }
-    const qint64 limit = entry->options.maxBodyBytes > 0 ? entry->options.maxBodyBytes : m_app.config().requestMaxBytes;
+    const qint64 limit = entry->options.maxBodyBytes > 0 ? entry->options.maxBodyBytes : m_server.config().requestMaxBytes;
     return {limit, std::nullopt};
 }
 
@@ -77,7 +77,7 @@ QCoro::Task<http::HttpResponse> FunctionRegistry::handle(http::HttpRequest reque
         body = document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
     }
 
-    FunctionContext context(m_app, *caller, std::move(body), std::move(request));
+    FunctionContext context(m_server, *caller, std::move(body), std::move(request));
     std::optional<FunctionResult> result;
     try {
         result = co_await entry.handler(std::move(context));

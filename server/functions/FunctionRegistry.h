@@ -2,17 +2,31 @@
 
 // Server functions under /functions/v1/<name>.
 //
-// Register a handler (usually from a register...(ServerApp &) function called
-// in ServerApp::registerRoutes):
+// Adding one (see docs/adding-a-server-function.md for the whole walk):
+//   1. Write the handler: a coroutine taking a FunctionContext (the verified
+//      caller, the JSON body, the request, config(), pool(), mail()) and
+//      answering a FunctionResult. Check that the caller may do what it asks.
+//   2. Register it from your area's register function, which takes a
+//      ServerContext (app/ServerContext.h) and is called once per request
+//      thread from registerAreas (app/ServerApp.cpp):
 //
-//   app.functions().add(QStringLiteral("resolve-code"),
-//       [](functions::FunctionContext ctx) -> QCoro::Task<functions::FunctionResult> {
-//           auto tx = co_await ctx.serviceTransaction();      // service_role, auth.uid() = caller
-//           auto rows = co_await tx.exec("select ...", db::params(ctx.object().value("code").toString()));
-//           co_await tx.commit();
-//           co_return functions::FunctionResult::ok(QJsonObject{{"id", ...}});
-//       });                                                   // signed-in callers only (default)
-//   app.functions().add(name, handler, {.allowAnonymous = true});
+//   void registerSchoolFunctions(ServerContext server)
+//   {
+//       server.functions().add(QStringLiteral("resolve-code"),
+//           [](functions::FunctionContext ctx) -> QCoro::Task<functions::FunctionResult> {
+//               auto tx = co_await ctx.serviceTransaction();  // service_role, auth.uid() = caller
+//               auto rows = co_await tx.exec("select ...", db::params(ctx.object().value("code").toString()));
+//               co_await tx.commit();
+//               co_return functions::FunctionResult::ok(QJsonObject{{"id", ...}});
+//           });                                               // signed-in callers only (default)
+//       server.functions().add(name, handler, {.allowAnonymous = true});
+//   }
+//
+//   Outside services (payments, mail, AI): build the provider once in the
+//   register function and capture it in the handler (see GeoLocator in
+//   functions/account/AccountFunctions.cpp). Periodic work goes to
+//   server.addJob(...), which runs once per process, not once per thread.
+//   A transaction left neither committed nor rolled back is rolled back.
 //
 // Wire contract (what the client relies on):
 //   - the bearer token (or "apikey") is verified first: missing, bad, expired or
@@ -53,7 +67,7 @@ struct FunctionOptions {
 
 class FunctionRegistry final {
 public:
-    explicit FunctionRegistry(ServerApp &app) : m_app(app) {}
+    explicit FunctionRegistry(ServerContext server) : m_server(server) {}
 
     // Registers (or replaces) the handler of `name`.
     void add(const QString &name, FunctionHandler handler, FunctionOptions options = {});
@@ -78,7 +92,7 @@ private:
     const Entry *admit(const http::HttpRequest &request, std::optional<auth::Caller> *caller,
                        http::HttpResponse *refusal) const;
 
-    ServerApp &m_app;
+    ServerContext m_server;
     QHash<QString, Entry> m_functions;
 };
 

@@ -1,14 +1,14 @@
 #include "rest/RestRoutes.h"
 
-#include "app/ServerApp.h"
+#include "config/ServerConfig.h"
 #include "rest/RestApi.h"
 
 namespace lumivra::rest {
 
-void registerRestRoutes(ServerApp &app)
+void registerRestRoutes(ServerContext server)
 {
-    auto *api = new RestApi(app.pool(), app.config().jwtSecret, &app);
-    api->registerRoutes(app.router());
+    auto *api = new RestApi(server.pool(), server.config().jwtSecret, server.owner());
+    api->registerRoutes(server.router());
 }
 
 } // namespace lumivra::rest

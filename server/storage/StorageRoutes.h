@@ -1,13 +1,10 @@
 #pragma once
 
-#include <memory>
+#include "app/ServerContext.h"
 
 namespace lumivra {
-class ServerApp;
-namespace storage {
-class StorageApi;
-}
 
-// Routes /storage/v1/ to the storage API; returns it for start-up reconciliation.
-std::shared_ptr<storage::StorageApi> registerStorageRoutes(ServerApp &app);
+// Routes /storage/v1/ to the storage API. Files no committed row names are
+// removed at start and every hour (once per process).
+void registerStorageRoutes(ServerContext server);
 } // namespace lumivra

@@ -5,6 +5,7 @@
 
 #include "features/agent/contract/content/ContractContent.h"
 #include "features/shared/become_agent/content/BecomeAgentContent.h"
+#include "features/shared/portal_preview/content/FakeContact.h"
 #include "features/shared/terms/content/TermsSection.h"
 #include "features/student/assessment/content/AssessmentContent.h"
 #include "features/student/lessons/content/LessonTextContent.h"
@@ -315,6 +316,27 @@ void walkTerms(Walk &walk, std::string_view language)
     }
 }
 
+// The contacts' names are people's names; a language may keep or adapt them (titles such as "Mr.").
+void walkFakeContacts(Walk &walk, std::string_view language)
+{
+    int c = 0;
+    for (const FakeContact &contact : fakeContactsFor(language)) {
+        const std::string base = "contact/" + std::to_string(c++);
+        walk.word(base + "/name", contact.name);
+        walk.text(base + "/role", contact.roleLabel);
+        walk.text(base + "/preview", contact.preview);
+        int m = 0;
+        for (const FakeMessage &message : contact.messages) {
+            const std::string path = base + "/message/" + std::to_string(m++);
+            walk.mark(path + (message.sentByViewer ? "#sent" : "#received"));
+            walk.text(path, message.text);
+        }
+        // The preview line is the conversation's last message.
+        if (!contact.messages.empty())
+            walk.mark(base + (std::string(contact.preview) == contact.messages.back().text ? "#previewIsLast" : "#previewDiffers"));
+    }
+}
+
 struct Body {
     const char *name;
     Walker walk;
@@ -334,6 +356,7 @@ const std::vector<Body> &bodies()
         {"assessments", walkAssessments},
         {"become_agent", walkBecomeAgent},
         {"terms", walkTerms},
+        {"fake_contacts", walkFakeContacts},
         {"agent_contract", walkAgentContract},
         {"agent_contract_screen", walkAgentContractScreen},
     };

@@ -72,7 +72,7 @@ TEST(DailyTipsContent, LanguagesWithoutTheirOwnTipsFallBackToEnglish)
 {
     for (const AudienceCase &c : kAudiences) {
         const auto english = lumivra::dailyTips(c.audience, u"en");
-        for (const QStringView code : {u"es", u"af", u"zu", u"st", u"xx", u""}) {
+        for (const QStringView code : {u"xx", u"", u"EN"}) {
             const auto tips = lumivra::dailyTips(c.audience, code);
             EXPECT_EQ(tips.data(), english.data()) << c.title << " in " << code.toString().toStdString();
             EXPECT_EQ(tips.size(), english.size());

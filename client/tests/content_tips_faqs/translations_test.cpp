@@ -77,6 +77,25 @@ TEST_P(TranslatedFaqs, FollowTheEnglishQuestionsLineByLine)
     }
 }
 
+class TranslatedTips : public ::testing::TestWithParam<std::string_view> {};
+
+TEST_P(TranslatedTips, OneTipForEachEnglishTipInTheSameOrder)
+{
+    const std::string_view language = GetParam();
+    for (const DailyTipsAudience audience :
+         {DailyTipsAudience::agent, DailyTipsAudience::teacher, DailyTipsAudience::parent}) {
+        const auto english = lumivra::dailyTips(audience, u"en");
+        const auto translated = lumivra::dailyTips(audience, codeOf(language));
+        const std::string audienceName = lumivra::dailyTipsTitle(audience);
+        ASSERT_EQ(translated.size(), english.size()) << audienceName;
+        for (std::size_t i = 0; i < english.size(); ++i)
+            expectTranslated(language, english[i], translated[i], audienceName + " tip " + std::to_string(i + 1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, TranslatedTips, ::testing::ValuesIn(kContentLanguages),
+                         [](const auto &info) { return std::string(info.param); });
+
 INSTANTIATE_TEST_SUITE_P(Content, TranslatedFaqs, ::testing::ValuesIn(kContentLanguages),
                          [](const auto &info) { return std::string(info.param); });
 

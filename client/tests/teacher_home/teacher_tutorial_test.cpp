@@ -55,9 +55,9 @@ TEST(TeacherTutorial, FollowsTheLanguageWithEnglishFallBack)
         const char *tips; // the home's tile title, borrowed by the fifth step
     };
     const Case cases[] = {
-        {"es", "¡Bienvenido a tu portal de docente!", "Consejos diarios"},
+        {"es", "¡Bienvenido a tu portal del profesor!", "Consejos diarios"},
         {"af", "Welkom by jou onderwysersportaal!", "Daaglikse wenke"},
-        {"zu", "Siyakwamukela kuphothali yakho kathisha!", "Amathiphu osuku"},
+        {"zu", "Siyakwamukela kuphothali yakho kathisha!", "Izeluleko zosuku"},
         {"st", "Rea o amohela potaleng ya hao ya titjhere!", "Malebela a letsatsi"},
         {"fr", "Welcome to your Teacher portal!", "Daily tips"},
     };

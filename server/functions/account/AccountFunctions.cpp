@@ -1,15 +1,15 @@
 #include "functions/account/AccountFunctions.h"
 
-#include "app/ServerApp.h"
+#include "config/ServerConfig.h"
 #include "functions/FunctionRegistry.h"
 #include "functions/account/TierRefresh.h"
 
 namespace lumivra::functions::account {
 
-void registerAccountFunctions(ServerApp &app)
+void registerAccountFunctions(ServerContext server)
 {
-    auto geo = std::make_shared<const GeoLocator>(app.config().geoipDatabase);
-    FunctionRegistry &registry = app.functions();
+    auto geo = std::make_shared<const GeoLocator>(server.config().geoipDatabase);
+    FunctionRegistry &registry = server.functions();
     const FunctionOptions open{.allowAnonymous = true};
     registry.add(QStringLiteral("record-first-open"), [geo](FunctionContext ctx) { return recordFirstOpen(std::move(ctx), geo); },
                  open);
@@ -26,7 +26,10 @@ void registerAccountFunctions(ServerApp &app)
     registry.add(QStringLiteral("submit-tax-form"), submitTaxForm,
                  {.maxBodyBytes = (kMaxTaxFormBytes / 3 + 1) * 4 + 64 * 1024});
     registry.add(QStringLiteral("submit-suggestion"), submitSuggestion);
-    new TierRefresh(app.pool(), &app); // owned by the app
+    db::PgPool *pool = &server.pool();
+    server.addJob({.name = QStringLiteral("tier refresh"),
+                   .interval = std::chrono::hours(1),
+                   .run = [pool] { return refreshTiers(*pool); }});
 }
 
 } // namespace lumivra::functions::account

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ServerContext.h"
 #include "functions/FunctionContext.h"
 #include "functions/FunctionResult.h"
 #include "functions/account/GeoLocator.h"
@@ -8,14 +9,10 @@
 
 #include <memory>
 
-namespace lumivra {
-class ServerApp;
-}
-
 namespace lumivra::functions::account {
 
 // Registers the account functions below under their wire names.
-void registerAccountFunctions(ServerApp &app);
+void registerAccountFunctions(ServerContext server);
 
 // "record-first-open" (anonymous too): counts a first launch by day and place.
 QCoro::Task<FunctionResult> recordFirstOpen(FunctionContext ctx, std::shared_ptr<const GeoLocator> geo);

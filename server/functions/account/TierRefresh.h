@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QObject>
-#include <QTimer>
+#include <qcoro/qcorotask.h>
 
 namespace lumivra::db {
 class PgPool;
@@ -10,18 +9,7 @@ class PgPool;
 namespace lumivra::functions::account {
 
 // Entitlements also end with time (a 12-month coaching course, a lapsed
-// plan): every hour the tiers of such accounts are brought down again.
-class TierRefresh final : public QObject {
-    Q_OBJECT
-public:
-    TierRefresh(db::PgPool &pool, QObject *parent);
-
-private:
-    void refresh();
-
-    db::PgPool &m_pool;
-    QTimer m_timer;
-    bool m_running = false;
-};
+// plan): an hourly background job brings the tiers of such accounts down again.
+QCoro::Task<void> refreshTiers(db::PgPool &pool);
 
 } // namespace lumivra::functions::account

@@ -43,7 +43,7 @@ const LocalizedMap<StudentNavContent> &studentNavContent()
            "het."}}},
         {QStringLiteral("zu"),
          {{"Ikhaya", "Ijenali Yezinkolelo", "Umakhi Wamagama", "Idayari Yomsebenzi Wasekhaya",
-           "Ingcweti Yokubuyekeza", "Umdlalo we-Vey"},
+           "Ingcweti Yokubuyekeza", "Vey Game"},
           {"",
            "Bhala phansi izizathu zakho zokuzethemba bese ubona ukuzethemba kwakho kukhula — konke okufakayo "
            "kukuzuzela ne-XP.",
@@ -56,7 +56,7 @@ const LocalizedMap<StudentNavContent> &studentNavContent()
            "Zijwayeze amakhono ezezimali nawempilo ngokudlala, bese usebenzisa i-XP oyizuze kulo lonke uhlelo."}}},
         {QStringLiteral("st"),
          {{"Lehae", "Bukana ya Ditumelo", "Moahi wa Mantswe", "Bukana ya Mosebetsi wa Lapeng", "Setsebi sa ho Pheta",
-           "Papadi ya Vey"},
+           "Vey Game"},
           {"",
            "Ngola mabaka a hao a ho itshepa mme o bone boitshepo ba hao bo hola — kenyo e nngwe le e nngwe e o "
            "fumanela le XP.",

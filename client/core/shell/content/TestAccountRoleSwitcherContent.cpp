@@ -12,7 +12,7 @@ const LocalizedMap<TestAccountRoleSwitcherContent> &testAccountRoleSwitcherConte
         {QStringLiteral("zu"),
          {"Shintsha iphothali (i-akhawunti yokuhlola)", "Shintsha iphothali", "Ayikwazanga ukushintsha indima: "}},
         {QStringLiteral("st"),
-         {"Fetola portal (akhaonto ya teko)", "Fetola portal", "Ha e a kgona ho fetola karolo: "}},
+         {"Fetola potale (akhaonto ya teko)", "Fetola potale", "Ha e a kgona ho fetola karolo: "}},
     };
     return content;
 }

@@ -41,7 +41,7 @@ const LocalizedMap<AgentHomeContent> &agentHomeContent()
                          "intuthuko yakho uya phezulu."),
           QStringLiteral("Irekhodi lekhomishini"), QStringLiteral("Izinkokhelo zakho zokudlulisela, inyanga ngenyanga"),
           QStringLiteral("Izinsiza ezengeziwe"), QStringLiteral("Amakhadi ebhizinisi, amaphosta nokunye"),
-          QStringLiteral("Izinsiza"), QStringLiteral("Amathiphu ansuku zonke"), QStringLiteral("Amaphothali okubonisa"),
+          QStringLiteral("Izinsiza"), QStringLiteral("Izeluleko zansuku zonke"), QStringLiteral("Amaphothali okubonisa"),
           QStringLiteral("Buka Umfundi, Umzali, Uthisha Nesikole")}},
         {QStringLiteral("st"),
          {QStringLiteral("Dumela, "), QStringLiteral("Disetting"), QStringLiteral("Kgutlela phothaleng ya ka: "),

@@ -11,7 +11,7 @@ constexpr AgentTutorialContent kContent = {
     "Etsa karete ya kgwebo le phousetara tsa hao tse nang le lebitso la hao, khoutu ya moemedi le dintlha tsa ho ikopanya.",
     "Disetting",
     "Tobetsa letshwao la gere neng kapa neng ho fetola puo kapa phasewete, kapa ho laola akhaonte ya hao.",
-    "O notlolotse dikarolo tsa Platinum!",
+    "O notlolotse dikarolo tsa Platinamo!",
     "Fetola khoutu ya hao ya moemedi",
     "Bula Laola akhaonte ho fetola khoutu ya hao ya moemedi: ke khoutu eo batho ba e kenyang ha ba ingodisa ka wena, kahoo e etse hore e hopolehe habonolo.",
 };

@@ -26,9 +26,9 @@ const LocalizedMap<PendingAgentContractContent> &pendingAgentContractContent()
         {QStringLiteral("zu"),
          {QStringLiteral("Isivumelwano Sokudlulisela"), QStringLiteral("I-akhawunti yakho idaliwe"),
           QStringLiteral("Okulandelayo yiSivumelwano Sokudlulisela. Uma usufundile futhi wasisayina lapha, iphrofayela "
-                         "yakho ye-ejenti izosethwa ngemininingwane engezansi."),
+                         "yakho yomenzeli izosethwa ngemininingwane engezansi."),
           QStringLiteral("Imininingwane yakho yokubhalisa"), QStringLiteral("Ulimi"),
-          QStringLiteral("Ayikho imininingwane yokubhalisa edluliselwe. Sicela ubhalise futhi ukuze ube yi-ejenti.")}},
+          QStringLiteral("Ayikho imininingwane yokubhalisa edluliselwe. Sicela ubhalise futhi ukuze ube ngumenzeli.")}},
         {QStringLiteral("st"),
          {QStringLiteral("Tumellano ya Phetisetso"), QStringLiteral("Akhaonto ya hao e entswe"),
           QStringLiteral("Ho latela Tumellano ya Phetisetso. Ha o se o e badile mme o e saenne mona, profaele ya hao ya "

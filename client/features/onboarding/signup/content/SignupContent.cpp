@@ -51,7 +51,7 @@ const LocalizedMap<SignupContent> &signupContent()
          {QStringLiteral("Bhalisa"), QStringLiteral("Ngingu..."), QStringLiteral("Igama eliphelele"),
           QStringLiteral("Faka igama lakho"), QStringLiteral("I-imeyili"), QStringLiteral("Faka i-imeyili evumelekile"),
           QStringLiteral("Iphasiwedi"), QStringLiteral("Okungenani izinhlamvu ezi-8"),
-          QStringLiteral("Ikhodi ye-ejenti (akuphoqelekile)"), QStringLiteral("Yishiye ingenalutho uma ungenayo"),
+          QStringLiteral("Ikhodi yomenzeli (akuphoqelekile)"), QStringLiteral("Yishiye ingenalutho uma ungenayo"),
           QStringLiteral("Imininingwane yokukhokhelwa neyentela"),
           QStringLiteral("Isetshenziselwa ukukukhokhela ikhomishini — ungayibuyekeza futhi kamuva ku-akhawunti yakho."),
           QStringLiteral("Inombolo ye-akhawunti yasebhange"), QStringLiteral("Imininingwane ye-ACH / yomzila"),

@@ -14,7 +14,7 @@ const LocalizedMap<TestRunContent> &testRunContent()
           QStringLiteral("Eres..."), QStringLiteral("No, gracias; prefiero iniciar sesión o registrarme"),
           QStringLiteral("Conoce el coaching personalizado")}},
         {QStringLiteral("af"),
-         {QStringLiteral("Welkom by Lumivra"), QStringLiteral("Neem die app hieronder vir 'n toetslopie!"),
+         {QStringLiteral("Welkom by Lumivra"), QStringLiteral("Neem die toep hieronder vir 'n toetslopie!"),
           QStringLiteral("Jy is 'n..."), QStringLiteral("Nee dankie, laat my eerder aanmeld/registreer"),
           QStringLiteral("Lees meer oor persoonlike afrigting")}},
         {QStringLiteral("zu"),

@@ -21,7 +21,7 @@ const LocalizedMap<ParentTutorialContent> &parentTutorialContent()
           QStringLiteral("Aquí tienes un vistazo rápido de lo que puedes hacer."), QStringLiteral("Pestaña Tareas"),
           QStringLiteral("Toca Tareas abajo para ver qué le han asignado a tu hijo y qué debe entregar."),
           QStringLiteral("Pestaña Añadir vocabulario"),
-          QStringLiteral("Toca Añadir vocabulario para añadir tú mismo palabras al Vocab Builder de tu hijo; ideal para "
+          QStringLiteral("Toca Añadir vocabulario para añadir tú mismo palabras al Constructor de vocabulario de tu hijo; ideal para "
                          "palabras de las tareas o de la lectura."),
           QStringLiteral("Pestaña Premiar con XP"),
           QStringLiteral("Toca Premiar con XP para dar XP a tu hijo por su buen comportamiento o por ayudar en casa; "
@@ -33,7 +33,7 @@ const LocalizedMap<ParentTutorialContent> &parentTutorialContent()
           QStringLiteral("Huiswerk-oortjie"),
           QStringLiteral("Tik onder op Huiswerk om te sien wat aan jou kind opgedra is en wat ingegee moet word."),
           QStringLiteral("Voeg woorde by-oortjie"),
-          QStringLiteral("Tik op Voeg woorde by om self woorde by jou kind se Vocab Builder te voeg — ideaal vir "
+          QStringLiteral("Tik op Voeg woorde by om self woorde by jou kind se Woordeskatbouer te voeg — ideaal vir "
                          "woorde uit huiswerk of leeswerk."),
           QStringLiteral("Beloon XP-oortjie"),
           QStringLiteral("Tik op Beloon XP om jou kind XP te gee vir goeie gedrag of take by die huis — hulle kan dit "
@@ -47,7 +47,7 @@ const LocalizedMap<ParentTutorialContent> &parentTutorialContent()
           QStringLiteral("Thepha u-Umsebenzi Wasekhaya ngezansi ukuze ubone ukuthi ingane yakho inikezwe muphi "
                          "umsebenzi nokuthi yini okufanele ihanjiswe."),
           QStringLiteral("Ithebhu ethi Engeza Amagama"),
-          QStringLiteral("Thepha u-Engeza Amagama ukuze wengeze wena amagama ku-Vocab Builder yengane yakho — "
+          QStringLiteral("Thepha u-Engeza Amagama ukuze wengeze wena amagama ku-Umakhi Wamagama wengane yakho — "
                          "kuhle kakhulu emagameni avela emsebenzini wasekhaya noma ekufundeni."),
           QStringLiteral("Ithebhu ethi Klomelisa nge-XP"),
           QStringLiteral("Thepha u-Klomelisa nge-XP ukuze unikeze ingane yakho i-XP ngokuziphatha kahle noma "
@@ -61,7 +61,7 @@ const LocalizedMap<ParentTutorialContent> &parentTutorialContent()
           QStringLiteral("Tobetsa Mosebetsi wa Lapeng ka tlase ho bona seo ngwana wa hao a se filweng le seo a "
                          "lokelang ho se tlisa."),
           QStringLiteral("Thebe ya Kenya Mantswe"),
-          QStringLiteral("Tobetsa Kenya Mantswe ho kenya mantswe ho Vocab Builder ya ngwana wa hao ka bowena — ho "
+          QStringLiteral("Tobetsa Kenya Mantswe ho kenya mantswe ho Moahi wa Mantswe wa ngwana wa hao ka bowena — ho "
                          "molemo bakeng sa mantswe a tswang mosebetsing wa lapeng kapa ho baleng."),
           QStringLiteral("Thebe ya Putsa ka XP"),
           QStringLiteral("Tobetsa Putsa ka XP ho fa ngwana wa hao XP bakeng sa boitshwaro bo botle kapa mesebetsi ya "

@@ -11,7 +11,7 @@ const LocalizedMap<SchoolHomeContent> &schoolHomeContent()
           QStringLiteral("Run your own referral sub-agency"), QStringLiteral("Newsletters & emails"),
           QStringLiteral("Messaging")}},
         {QStringLiteral("es"),
-         {QStringLiteral("Personas"), QStringLiteral("Gestionar docentes"), QStringLiteral("Gestionar estudiantes"),
+         {QStringLiteral("Personas"), QStringLiteral("Gestionar profesores"), QStringLiteral("Gestionar estudiantes"),
           QStringLiteral("Gestionar padres"), QStringLiteral("Crece y comunícate"), QStringLiteral("Agencia escolar"),
           QStringLiteral("Dirige tu propia subagencia de referidos"), QStringLiteral("Boletines y correos"),
           QStringLiteral("Mensajería")}},

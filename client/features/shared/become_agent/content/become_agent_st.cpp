@@ -80,7 +80,7 @@ constexpr BecomeAgentStepContent kSteps[] = {
     {.number = 6,
      .title = "Sebedisa Disebediswa tsa Hao",
      .body = "Etsa karete ya kgwebo kapa phousetara e nang le lebitso la hao, khoutu le dintlha tsa ho ikopanya "
-             "ho Disebediswa tse eketsehileng, bala dikeletso tsa letsatsi tsa Moemedi wa Vey, mme o sebedise "
+             "ho Disebediswa tse eketsehileng, bala malebela a letsatsi a Moemedi wa Vey, mme o sebedise "
              "dipotale tsa pontsho ho bontsha lelapa kapa sekolo app ka metsotso e mmalwa.",
      .bullets = {}},
     {.number = 7,
@@ -104,7 +104,7 @@ constexpr const char *kFreedomLines[] = {
 constexpr const char *kSupportLines[] = {
     "Dikarete tsa kgwebo le diphousetara tse seng di entswe tse nang le dintlha tsa hao",
     "Dipotale tsa pontsho ho bontsha karolo e nngwe le e nngwe ya app",
-    "Dikeletso tsa letsatsi ka ho rekisa ka boitshwaro bo botle ho dikolo le malapa",
+    "Malebela a letsatsi ka ho rekisa ka boitshwaro bo botle ho dikolo le malapa",
 };
 constexpr const char *kImpactLines[] = {
     "Thusa bana ho ithuta kamoo ba ka ithutang kateng",

@@ -12,6 +12,8 @@ struct LanguageTips {
 
 constexpr LanguageTips kLanguages[] = {
     {u"en", &daily_tips_content::kEnglish},
+    {u"es", &daily_tips_content::kSpanish},
+    {u"af", &daily_tips_content::kAfrikaans},
     {u"zu", &daily_tips_content::kZulu},
     {u"st", &daily_tips_content::kSesotho},
 };

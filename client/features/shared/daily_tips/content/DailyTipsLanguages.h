@@ -7,6 +7,8 @@
 namespace lumivra::daily_tips_content {
 
 extern const DailyTipsLanguage kEnglish;
+extern const DailyTipsLanguage kSpanish;
+extern const DailyTipsLanguage kAfrikaans;
 extern const DailyTipsLanguage kZulu;
 extern const DailyTipsLanguage kSesotho;
 

@@ -264,7 +264,7 @@ constexpr const char *const kParent9[] = {
     "Si un profesor todavía no aparece, elige «Introducir un código» y escribe su código único.",
 };
 constexpr const char *const kParent10[] = {
-    "Abre la pestaña Dar XP, toca el nombre de tu hijo y después toca un premio, desde «Tareas hechas» y «Lectura» hasta tareas de casa como «Poner la mesa» u «Ordenar la habitación». Cada premio muestra cuántos XP da.",
+    "Abre la pestaña Premiar con XP, toca el nombre de tu hijo y después toca un premio, desde «Tareas hechas» y «Lectura» hasta tareas de casa como «Poner la mesa» u «Ordenar la habitación». Cada premio muestra cuántos XP da.",
     "Para cualquier otra cosa, usa «Premio personalizado» con la cantidad que quieras y tu propio motivo. Premiar poco después del buen comportamiento es lo que mejor funciona.",
 };
 constexpr const char *const kParent11[] = {

@@ -185,7 +185,7 @@ constexpr const char *const kTeacherSchool22[] = {
     "• Puo: English, Español, Afrikaans, isiZulu kapa Sesotho",
     "• Sebopeho, Fetola phasewete le Bapala thupelo hape",
     "• Dipotso tse Botswang Hangata le lebokose la Ditlhahiso, moo o ka re romelang mehopolo ya hao",
-    "Thaele ya \"Dikeletso tsa letsatsi\" lehaeng la titjhere e na le keletso e ntjha ya kelello e holang bakeng sa letsatsi le leng le le leng la selemo.",
+    "Thaele ya \"Malebela a letsatsi\" lehaeng la titjhere e na le lebela le letjha la kelello e holang bakeng sa letsatsi le leng le le leng la selemo.",
 };
 
 constexpr FaqEntry kTeacherSchool[] = {
@@ -421,7 +421,7 @@ constexpr const char *const kAgent20[] = {
     "Foromo ya lekgetho eo o re romelang yona e sebediswa bakeng sa tlaleho. Ha o sa tsebe hantle hore ke eng e o amang, bua le moeletsi wa lekgetho.",
 };
 constexpr const char *const kAgent21[] = {
-    "Bula Disetting bakeng sa Dipotso tse Botswang Hangata, \"Bapala thupelo hape\" le lebokose la Ditlhahiso, moo o ka re romelang dipotso le mehopolo. Thaele ya \"Dikeletso tsa letsatsi\" skrineng sa hao sa lehae e na le keletso e ntjha bakeng sa letsatsi le leng le le leng la selemo.",
+    "Bula Disetting bakeng sa Dipotso tse Botswang Hangata, \"Bapala thupelo hape\" le lebokose la Ditlhahiso, moo o ka re romelang dipotso le mehopolo. Thaele ya \"Malebela a letsatsi\" skrineng sa hao sa lehae e na le lebela le letjha bakeng sa letsatsi le leng le le leng la selemo.",
     "Ho kwala akhaonto ya hao, kgetha \"Hlakola akhaonto\" ho Disetting. Sena se hlakola akhaonto ya hao le datha ya yona ka ho sa feleng mme se ke ke sa kgutliswa; karolo ya phediso ya tumellano ya hao ya ho romela e hlalosa kamoo khomishene e seng e fumanwe e tshwarwang ka teng.",
 };
 

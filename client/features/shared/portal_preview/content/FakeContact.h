@@ -23,11 +23,27 @@ struct FakeContact {
 namespace content_en {
 std::span<const FakeContact> fakeContacts();
 }
+namespace content_es {
+std::span<const FakeContact> fakeContacts();
+}
+namespace content_af {
+std::span<const FakeContact> fakeContacts();
+}
+namespace content_zu {
+std::span<const FakeContact> fakeContacts();
+}
+namespace content_st {
+std::span<const FakeContact> fakeContacts();
+}
 
 inline std::span<const FakeContact> fakeContactsFor(std::string_view languageCode)
 {
     static constexpr LocaleEntry<std::span<const FakeContact> (*)()> byLocale[] = {
         {"en", &content_en::fakeContacts},
+        {"es", &content_es::fakeContacts},
+        {"af", &content_af::fakeContacts},
+        {"zu", &content_zu::fakeContacts},
+        {"st", &content_st::fakeContacts},
     };
     return pickLocale(byLocale, languageCode)();
 }

@@ -14,7 +14,7 @@ const LocalizedMap<PortalPreviewContent> &portalPreviewContent()
         {QStringLiteral("zu"),
          {QStringLiteral("Ubuka kuqala iphothali: {role}"), QStringLiteral("Akukho ukubuka kuqala okutholakalayo kwe-{role}.")}},
         {QStringLiteral("st"),
-         {QStringLiteral("O sheba portal pele: {role}"), QStringLiteral("Ha ho tjhebo-pele e fumanehang bakeng sa {role}.")}},
+         {QStringLiteral("O sheba potale pele: {role}"), QStringLiteral("Ha ho tjhebo-pele e fumanehang bakeng sa {role}.")}},
     };
     return content;
 }

@@ -49,7 +49,7 @@ TierFeaturesContent afrikaans()
            "Oortuigingsjoernaal", "Huiswerkdagboek", "Huiswerkassistent", "Vakhelper", "Woordeskatbouer",
            "Hersieningsmeester", "Alle KI-funksies"}}},
         {{"free", {"Toegang tot die hele toep behalwe die boodskapstelsel"}}, {"platinum", {"Boodskapstelsel"}}},
-        {{"free", {"Basiese agenttoegang"}}, {"platinum", {"Jou agentkode en die puntelys"}}},
+        {{"free", {"Basiese agenttoegang"}}, {"platinum", {"Jou agentkode en die ranglys"}}},
     };
 }
 
@@ -63,13 +63,13 @@ TierFeaturesContent zulu()
          {"gold", {"Ukufunda okubonakalayo", "Indlela yokubuyekeza izifundo", "Indlela yokufunda noma yini"}},
          {"platinum",
           {"Umdlalo we-Vey wezibalo zokuphindaphinda (kuza maduze)",
-           "Umdlalo we-Vey (amakhono ezezimali nawempilo)", "Ijenali Yezinkolelo", "Idayari Yomsebenzi Wasekhaya",
+           "I-Vey Game (amakhono ezezimali nawempilo)", "Ijenali Yezinkolelo", "Idayari Yomsebenzi Wasekhaya",
            "Umsizi Womsebenzi Wasekhaya", "Umsizi Wezifundo", "Umakhi Wamagama", "Ingcweti Yokubuyekeza",
            "Zonke izici ze-AI"}}},
         {{"free", {"Ukufinyelela kulo lonke uhlelo ngaphandle kwesistimu yemiyalezo"}},
          {"platinum", {"Isistimu yemiyalezo"}}},
-        {{"free", {"Ukufinyelela okuyisisekelo kwe-ejenti"}},
-         {"platinum", {"Ikhodi yakho ye-ejenti nebhodi labaphambili"}}},
+        {{"free", {"Ukufinyelela okuyisisekelo kwomenzeli"}},
+         {"platinum", {"Ikhodi yakho yomenzeli nebhodi labaphambili"}}},
     };
 }
 
@@ -81,7 +81,7 @@ TierFeaturesContent sesotho()
          {"silver", {"Ho bala le ho bopa mehopolo", "Leano la kutlwisiso"}},
          {"gold", {"Ho bala ka pono ya dijithale", "Mokgwa wa ho pheta dithuto", "Mokgwa wa ho ithuta eng kapa eng"}},
          {"platinum",
-          {"Papadi ya Vey ya tafole ya ho atisa (e tla haufinyane)", "Papadi ya Vey (tsebo ya ditjhelete le bophelo)",
+          {"Papadi ya Vey ya tafole ya ho atisa (e tla haufinyane)", "Vey Game (tsebo ya ditjhelete le bophelo)",
            "Bukana ya Ditumelo", "Bukana ya Mosebetsi wa Lapeng", "Mothusi wa Mosebetsi wa Lapeng",
            "Mothusi wa Dithuto", "Moahi wa Mantswe", "Setsebi sa ho Pheta", "Ditshebeletso tsohle tsa AI"}}},
         {{"free", {"Phihlello ya app yohle ntle le sistimi ya melaetsa"}}, {"platinum", {"Sistimi ya melaetsa"}}},

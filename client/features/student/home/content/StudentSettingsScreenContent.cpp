@@ -18,7 +18,7 @@ const LocalizedMap<StudentSettingsScreenContent> &studentSettingsScreenContent()
         {QStringLiteral("af"),
          {QStringLiteral("Instellings"), QStringLiteral("Rekening"), QStringLiteral("Taal"),
           QStringLiteral("Gradeer plan op"), QStringLiteral("Verander wagwoord"), QStringLiteral("Ondersteuning"),
-          QStringLiteral("Algemene vrae"), QStringLiteral("Voorstellebus"), QStringLiteral("Skrap rekening"),
+          QStringLiteral("Gereelde vrae"), QStringLiteral("Voorstellebus"), QStringLiteral("Skrap rekening"),
           QStringLiteral("Teken uit")}},
         {QStringLiteral("zu"),
          {QStringLiteral("Izilungiselelo"), QStringLiteral("I-akhawunti"), QStringLiteral("Ulimi"),

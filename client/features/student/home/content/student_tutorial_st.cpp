@@ -13,7 +13,7 @@ constexpr StudentTutorialContent kContent = {
     "Dithuto tsa hao",
     "Tobetsa thuto ho e qala. Tse notletsweng di o bolella hore ke boemo bofe bo di bulang.",
     "Disetting",
-    "Tobetsa gere nako efe kapa efe ho fetola puo kapa theme, ho ntlafatsa moralo wa hao kapa ho bapala "
+    "Tobetsa gere nako efe kapa efe ho fetola puo kapa sebopeho, ho ntlafatsa moralo wa hao kapa ho bapala "
     "thuto ena hape.",
     "O notlolotse dikarolo tse ntjha!",
 };

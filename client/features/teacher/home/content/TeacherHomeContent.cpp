@@ -30,11 +30,11 @@ const LocalizedMap<TeacherHomeContent> &teacherHomeContent()
           QStringLiteral("Sien wat jou leerders sien"), QStringLiteral("Vordering in die Maaltafel-speletjie"),
           QStringLiteral("Sien watter stelsels jou leerders ontsluit het, hul XP en Vey Dollars")}},
         {QStringLiteral("zu"),
-         {QStringLiteral("Amathiphu osuku"), QStringLiteral("Imilayezo"),
-          QStringLiteral("Thumela imilayezo kubazali nabafundi ngqo ku-app ukuze wabelane ngezindaba, uphendule "
+         {QStringLiteral("Izeluleko zosuku"), QStringLiteral("Imilayezo"),
+          QStringLiteral("Thumela imilayezo kubazali nabafundi ngqo kulolu hlelo ukuze wabelane ngezindaba, uphendule "
                          "imibuzo, futhi uhlale wazi okwenzekayo ngaphandle kokushiya inkundla."),
-          QStringLiteral("Iphothali ye-ejenti"), QStringLiteral("Shintshela ku-akhawunti yakho ye-ejenti"),
-          QStringLiteral("Yiba yi-ejenti"), QStringLiteral("Buka ikhasi lasekhaya lomfundi"),
+          QStringLiteral("Iphothali Yomenzeli"), QStringLiteral("Shintshela ku-akhawunti yakho yomenzeli"),
+          QStringLiteral("Yiba ngumenzeli"), QStringLiteral("Buka ikhasi lasekhaya lomfundi"),
           QStringLiteral("Bona lokho abafundi bakho abakubonayo"),
           QStringLiteral("Inqubekela phambili ku-Times Table Game"),
           QStringLiteral("Bona ukuthi yiziphi izinhlelo abafundi bakho abazivulile, i-XP yabo nama-Vey Dollars")}},

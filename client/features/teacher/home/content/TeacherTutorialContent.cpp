@@ -18,7 +18,7 @@ const LocalizedMap<TeacherTutorialContent> &teacherTutorialContent()
           QStringLiteral("Tap the gear icon any time to change your language, password, or manage your subscription."),
           QStringLiteral("You've unlocked Messaging!")}},
         {QStringLiteral("es"),
-         {QStringLiteral("¡Bienvenido a tu portal de docente!"), QStringLiteral("Aquí tienes un vistazo rápido de lo que puedes hacer."),
+         {QStringLiteral("¡Bienvenido a tu portal del profesor!"), QStringLiteral("Aquí tienes un vistazo rápido de lo que puedes hacer."),
           QStringLiteral("Pestaña Clase"),
           QStringLiteral("Toca Clase abajo para crear una clase nueva y añadir a tus estudiantes."),
           QStringLiteral("Pestaña Tareas"),
@@ -52,7 +52,7 @@ const LocalizedMap<TeacherTutorialContent> &teacherTutorialContent()
           QStringLiteral("Ithebhu yoMklomelo"),
           QStringLiteral("Thepha u-Umklomelo ukuze unikeze abafundi bakho i-XP ngomsebenzi omuhle — bangayisebenzisa "
                          "ku-Vey Game."),
-          QStringLiteral("Amathiphu amafushane futhi awusizo ekilasini — kufakwa amasha njalo."),
+          QStringLiteral("Izeluleko ezimfushane neziwusizo ekilasini — kufakwa ezintsha njalo."),
           QStringLiteral("Izilungiselelo"),
           QStringLiteral("Thepha isithonjana segiya noma nini ukuze ushintshe ulimi lwakho, iphasiwedi, noma uphathe "
                          "okubhalisile."),
