@@ -27,6 +27,7 @@ public:
     QCoro::Task<http::HttpResponse> handle(http::HttpRequest request);
 
 private:
+    QCoro::Task<http::HttpResponse> route(http::HttpRequest request);
     QCoro::Task<http::HttpResponse> upload(http::HttpRequest request, auth::Caller caller, QString bucketId,
                                            QString name);
     QCoro::Task<http::HttpResponse> remove(http::HttpRequest request, auth::Caller caller, QString bucketId);
