@@ -10,6 +10,7 @@
 #include "CoroSync.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <iostream>
 
@@ -45,6 +46,10 @@ int main(int argc, char **argv)
         lumivra::VeyApp root;
         lumivra::installThemeLayers(root);
         root.show();
+        if (const int minimizeAtMs = qEnvironmentVariableIntValue("LUMIVRA_BENCH_MINIMIZE_AT_MS"); minimizeAtMs > 0) {
+            // bench/startup: the idle cost of a minimised window.
+            QTimer::singleShot(minimizeAtMs, &root, [&root] { root.showMinimized(); });
+        }
         status = QApplication::exec();
     }
     // The holders and the client go while the application object still exists.

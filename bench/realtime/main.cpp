@@ -6,6 +6,8 @@
 //
 //   realtime_latency [postgres-superuser-url]   (default: $LUMIVRA_TEST_DATABASE_URL)
 
+#include "BenchDatabase.h"
+
 #include "app/EventDispatcher.h"
 #include "auth/Jwt.h"
 #include "db/PgConnection.h"
@@ -39,35 +41,13 @@
 
 namespace {
 
+using lumivra::bench::runSql;
+using lumivra::bench::withDatabase;
+
 const int kSubscribers = qEnvironmentVariableIntValue("LUMIVRA_BENCH_SUBSCRIBERS") > 0 ? qEnvironmentVariableIntValue("LUMIVRA_BENCH_SUBSCRIBERS") : 40;
 const int kMessages = qEnvironmentVariableIntValue("LUMIVRA_BENCH_MESSAGES") > 0 ? qEnvironmentVariableIntValue("LUMIVRA_BENCH_MESSAGES") : 1000;
 constexpr int kWarmUp = 20;
 const QByteArray kSecret = "bench-secret-bench-secret-bench-secret-0123";
-
-bool runSql(const QByteArray &url, const QByteArray &sql)
-{
-    PGconn *conn = PQconnectdb(url.constData());
-    bool ok = PQstatus(conn) == CONNECTION_OK;
-    if (ok) {
-        PGresult *result = PQexec(conn, sql.constData());
-        ok = PQresultStatus(result) == PGRES_COMMAND_OK || PQresultStatus(result) == PGRES_TUPLES_OK;
-        if (!ok) {
-            std::fprintf(stderr, "%s\n", PQresultErrorMessage(result));
-        }
-        PQclear(result);
-    } else {
-        std::fprintf(stderr, "%s\n", PQerrorMessage(conn));
-    }
-    PQfinish(conn);
-    return ok;
-}
-
-QByteArray withDatabase(const QByteArray &url, const QString &name)
-{
-    QUrl parsed(QString::fromUtf8(url));
-    parsed.setPath(QLatin1Char('/') + name);
-    return parsed.toString().toUtf8();
-}
 
 void wait(const std::function<bool()> &done, int timeoutMs)
 {
@@ -208,6 +188,7 @@ int main(int argc, char **argv)
             });
             const QByteArray token = lumivra::auth::Jwt::sign(
                 QJsonObject{{QStringLiteral("role"), QStringLiteral("authenticated")},
+                            {QStringLiteral("aud"), QStringLiteral("authenticated")},
                             {QStringLiteral("sub"), members[i]},
                             {QStringLiteral("exp"), QDateTime::currentSecsSinceEpoch() + 3600}},
                 kSecret);

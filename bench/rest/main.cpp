@@ -11,6 +11,7 @@
 // (requests due on a fixed schedule: the latency users see at that load). Without --url a throwaway PostgreSQL
 // cluster is started with scripts/pg.
 
+#include "BenchDatabase.h"
 #include "HttpLoad.h"
 #include "PgBench.h"
 
@@ -49,6 +50,8 @@ constexpr int kRows = 10000;
 constexpr int kUsers = 100;
 const QByteArray kSecret = "bench-secret-bench-secret-bench-secret-0123456789";
 
+using bench::withDatabase;
+
 QString userId(int user) { return QStringLiteral("00000000-0000-0000-0000-%1").arg(user, 12, 10, QLatin1Char('0')); }
 
 void runSql(const QByteArray &url, const QByteArray &sql)
@@ -62,13 +65,6 @@ void runSql(const QByteArray &url, const QByteArray &sql)
     }
     PQclear(result);
     PQfinish(conn);
-}
-
-QByteArray withDatabase(const QByteArray &url, const QString &name)
-{
-    QUrl parsed(QString::fromUtf8(url));
-    parsed.setPath(QLatin1Char('/') + name);
-    return parsed.toString().toUtf8();
 }
 
 double percentile(std::vector<double> values, double p)

@@ -1,5 +1,7 @@
 #include "app/VeyApp.h"
 
+#include "core/theme/ThemeColors.h"
+
 #include "app/RouterView.h"
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/SupportedLanguages.h"
@@ -17,6 +19,46 @@
 
 namespace lumivra {
 
+namespace {
+
+// Prints "first-paint <ms since epoch>" (read by bench/startup) once the routed
+// screen itself has been painted, whichever layer paints first: a backdrop
+// that covers the window may spare VeyApp its own paint event.
+class FirstPaintReporter final : public QObject {
+public:
+    FirstPaintReporter(RouterView *view, QObject *parent) : QObject(parent), m_view(view)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            QWidget *screen = m_view->topWidget();
+            auto *painted = static_cast<QWidget *>(watched);
+            if (screen != nullptr && (painted == screen || screen->isAncestorOf(painted))) {
+                QCoreApplication::instance()->removeEventFilter(this);
+                // Reported after this paint has been delivered.
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        std::printf("first-paint %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+                        std::fflush(stdout);
+                        deleteLater();
+                    },
+                    Qt::QueuedConnection);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    RouterView *m_view;
+};
+
+} // namespace
+
 VeyApp::VeyApp(QWidget *parent) : QWidget(parent), m_layers(new QStackedLayout())
 {
     setWindowTitle(QStringLiteral("Lumivra"));
@@ -31,6 +73,9 @@ VeyApp::VeyApp(QWidget *parent) : QWidget(parent), m_layers(new QStackedLayout()
     m_layers->addWidget(m_routerView);
     restack();
     applyLanguage();
+    if (qEnvironmentVariableIsSet("LUMIVRA_REPORT_FIRST_PAINT")) {
+        new FirstPaintReporter(m_routerView, this);
+    }
     connect(&locale, &Notifier::changed, this, [this] {
         applyLanguage();
         rebuild();
@@ -123,19 +168,11 @@ void VeyApp::paintEvent(QPaintEvent *event)
         // Until the theme supplies its background: the default pack's soft sky.
         QPainter painter(this);
         QLinearGradient gradient(0, 0, 0, height());
-        gradient.setColorAt(0, QColor(0xE0, 0xF2, 0xFE));
-        gradient.setColorAt(1, QColor(0xFF, 0xFF, 0xFF));
+        gradient.setColorAt(0, QColor(theme_colors::brandPale));
+        gradient.setColorAt(1, QColor(theme_colors::white));
         painter.fillRect(rect(), gradient);
     }
     QWidget::paintEvent(event);
-    if (!m_painted) {
-        m_painted = true;
-        if (qEnvironmentVariableIsSet("LUMIVRA_REPORT_FIRST_PAINT")) {
-            // Read by bench/startup.
-            std::printf("first-paint %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
-            std::fflush(stdout);
-        }
-    }
 }
 
 } // namespace lumivra

@@ -51,7 +51,6 @@ private:
     QPointer<QWidget> m_seasonalOverlay;
     QTranslator *m_toolkitTexts = nullptr;
     QString m_toolkitLanguage;
-    bool m_painted = false;
 };
 
 } // namespace lumivra

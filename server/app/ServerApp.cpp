@@ -4,11 +4,13 @@
 #include "app/HealthRoutes.h"
 #include "auth/RateLimiter.h"
 #include "auth/AuthRoutes.h"
+#include "auth/SessionGate.h"
 #include "db/Migrator.h"
 #include "http/GuardedTcpServer.h"
 #include "functions/account/AccountFunctions.h"
 #include "mail/MailProviders.h"
 #include "media/MediaRoutes.h"
+#include "payments/PaymentRoutes.h"
 #include "realtime/RealtimeHub.h"
 #include "storage/StorageRoutes.h"
 #include "rest/RestRoutes.h"
@@ -27,7 +29,8 @@ ServerApp::ServerApp(config::ServerConfig config, QObject *parent)
       m_rateLimits(std::make_shared<auth::RateLimits>(m_config.authSignInLimit, m_config.authSignUpLimit,
                                                       m_config.authRecoverLimit, m_config.authRateWindowSeconds,
                                                       m_config.authAccountFailureLimit)),
-      m_connectionLimits(std::make_shared<http::ConnectionLimits>())
+      m_connectionLimits(std::make_shared<http::ConnectionLimits>()),
+      m_sessions(std::make_unique<auth::SessionGate>(*m_pool))
 {
     http::ConnectionLimits &limits = *m_connectionLimits;
     limits.maxConnections = m_config.maxConnections;
@@ -86,6 +89,7 @@ qintptr ServerApp::listeningDescriptor() const
 QCoro::Task<void> ServerApp::startRealtime()
 {
     m_realtime = std::make_unique<realtime::RealtimeHub>(m_config, *m_pool);
+    m_realtime->checkSessionsWith(m_sessions.get());
     co_await m_realtime->start(*m_http);
 }
 
@@ -142,6 +146,7 @@ void registerAreas(ServerContext server)
     registerAuthRoutes(server);
     rest::registerRestRoutes(server);
     functions::account::registerAccountFunctions(server);
+    payments::registerPayments(server);
     registerStorageRoutes(server);
     registerMediaRoutes(server);
 }

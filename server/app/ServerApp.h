@@ -19,6 +19,7 @@ namespace lumivra {
 
 namespace auth {
 struct RateLimits;
+class SessionGate;
 }
 class BackgroundJobs;
 namespace realtime {
@@ -70,6 +71,8 @@ public:
     // (set before start()).
     [[nodiscard]] const std::shared_ptr<auth::RateLimits> &rateLimits() const { return m_rateLimits; }
     void shareRateLimits(std::shared_ptr<auth::RateLimits> limits) { m_rateLimits = std::move(limits); }
+    // Refuses tokens of ended sessions; one per request thread.
+    [[nodiscard]] auth::SessionGate &sessions() { return *m_sessions; }
     // The connection cap and body memory budget; shared by request threads like the rate limits.
     [[nodiscard]] const std::shared_ptr<http::ConnectionLimits> &connectionLimits() const { return m_connectionLimits; }
     void shareConnectionLimits(std::shared_ptr<http::ConnectionLimits> limits) { m_connectionLimits = std::move(limits); }
@@ -89,6 +92,7 @@ private:
     std::unique_ptr<realtime::RealtimeHub> m_realtime;
     std::shared_ptr<auth::RateLimits> m_rateLimits;
     std::shared_ptr<http::ConnectionLimits> m_connectionLimits;
+    std::unique_ptr<auth::SessionGate> m_sessions;
     quint16 m_port = 0;
 };
 

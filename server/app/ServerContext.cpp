@@ -16,6 +16,8 @@ mail::MailProvider &ServerContext::mail() const { return m_app->mail(); }
 
 const std::shared_ptr<auth::RateLimits> &ServerContext::rateLimits() const { return m_app->rateLimits(); }
 
+auth::SessionGate &ServerContext::sessions() const { return m_app->sessions(); }
+
 QString ServerContext::publicUrl() const
 {
     const QString configured = m_app->config().publicUrl;

@@ -14,6 +14,7 @@ namespace lumivra {
 class ServerApp;
 namespace auth {
 struct RateLimits;
+class SessionGate;
 }
 namespace config {
 struct ServerConfig;
@@ -70,6 +71,8 @@ public:
     [[nodiscard]] mail::MailProvider &mail() const;
     // The /auth/v1 rate limits, shared by every request thread.
     [[nodiscard]] const std::shared_ptr<auth::RateLimits> &rateLimits() const;
+    // This request thread's check of access tokens against ended sessions.
+    [[nodiscard]] auth::SessionGate &sessions() const;
     // Where clients reach this server: LUMIVRA_PUBLIC_URL, else the listening address.
     [[nodiscard]] QString publicUrl() const;
     // Parent for objects that live as long as this request thread's server.

@@ -5,6 +5,7 @@
 #include "auth/Accounts.h"
 #include "auth/AuthReplies.h"
 #include "auth/Jwt.h"
+#include "auth/SessionGate.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -275,8 +276,14 @@ QCoro::Task<http::HttpResponse> AuthService::logout(http::HttpRequest request)
     if (!sessionId.isEmpty()) {
         arguments[1] = sessionId.toUtf8();
     }
-    co_await tx.exec("select auth.end_sessions($1::uuid, $2::uuid, $3)", std::move(arguments));
+    const db::PgResult ended =
+        co_await tx.exec("select auth.end_sessions_named($1::uuid, $2::uuid, $3)::text", std::move(arguments));
     co_await tx.commit();
+    QStringList sessions;
+    for (int row = 0; row < ended.rows(); ++row) {
+        sessions.append(ended.text(row, 0));
+    }
+    SessionGate::ended(sessions);
     co_return http::HttpResponse::empty(204);
 }
 

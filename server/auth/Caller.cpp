@@ -3,6 +3,7 @@
 #include "auth/Jwt.h"
 
 #include <QJsonDocument>
+#include <QUuid>
 
 namespace lumivra::auth {
 
@@ -35,6 +36,18 @@ CallerResult resolveCaller(const http::HttpRequest &request, const QByteArray &j
     caller.email = caller.claims.value(QStringLiteral("email")).toString();
     if (caller.role == QLatin1String("authenticated") && caller.userId.isEmpty()) {
         return {std::nullopt, QStringLiteral("Invalid JWT: no subject")};
+    }
+    // Users are known by UUID; any other subject names nobody.
+    if (!caller.userId.isEmpty()) {
+        const QUuid subject = QUuid::fromString(caller.userId);
+        if (subject.isNull() || subject.toString(QUuid::WithoutBraces) != caller.userId.toLower()) {
+            return {std::nullopt, QStringLiteral("Invalid JWT: bad subject")};
+        }
+    }
+    // A user's token is issued for this audience only.
+    if (caller.role == QLatin1String("authenticated")
+        && caller.claims.value(QStringLiteral("aud")) != QJsonValue(QStringLiteral("authenticated"))) {
+        return {std::nullopt, QStringLiteral("Invalid JWT: bad audience")};
     }
     return {caller, {}};
 }

@@ -30,6 +30,8 @@ struct CallerResult {
 };
 
 // Verifies the token (HS256 only, expiry with 30 s skew) and maps it to a caller.
+// A subject must be a UUID, and a user's token ("authenticated") must carry
+// "aud": "authenticated".
 // No token at all is refused too: every request carries at least the anon key.
 CallerResult resolveCaller(const http::HttpRequest &request, const QByteArray &jwtSecret, qint64 nowSeconds);
 

@@ -136,6 +136,24 @@ std::optional<ServerConfig> ServerConfig::fromEnvironment(const QProcessEnvironm
     config.idleTimeoutMs = int(std::min(idle, kDay));
     config.headTimeoutMs = int(std::min(head, kDay));
     config.bodyTimeoutMs = int(std::min(body, kDay));
+    config.paymentProvider = env.value(QStringLiteral("LUMIVRA_PAYMENTS"), config.paymentProvider).trimmed().toLower();
+    config.stripeSecretKey = env.value(QStringLiteral("LUMIVRA_STRIPE_SECRET_KEY")).toUtf8();
+    config.stripeWebhookSecret = env.value(QStringLiteral("LUMIVRA_STRIPE_WEBHOOK_SECRET")).toUtf8();
+    config.stripeApiUrl = env.value(QStringLiteral("LUMIVRA_STRIPE_API_URL"), config.stripeApiUrl);
+    if (config.paymentProvider != QLatin1String("sandbox") && config.paymentProvider != QLatin1String("stripe")) {
+        *error = QStringLiteral("LUMIVRA_PAYMENTS must be sandbox or stripe");
+        return std::nullopt;
+    }
+    if (config.paymentProvider == QLatin1String("stripe")
+        && (config.stripeSecretKey.isEmpty() || config.stripeWebhookSecret.isEmpty())) {
+        *error = QStringLiteral("LUMIVRA_PAYMENTS=stripe needs LUMIVRA_STRIPE_SECRET_KEY and LUMIVRA_STRIPE_WEBHOOK_SECRET");
+        return std::nullopt;
+    }
+    const QUrl stripeApi(config.stripeApiUrl);
+    if (!stripeApi.isValid() || (stripeApi.scheme() != QLatin1String("https") && stripeApi.scheme() != QLatin1String("http"))) {
+        *error = QStringLiteral("LUMIVRA_STRIPE_API_URL must be an http(s) address");
+        return std::nullopt;
+    }
     return config;
 }
 

@@ -45,6 +45,14 @@ struct ServerConfig {
     int headTimeoutMs = 10000;         // LUMIVRA_HEAD_TIMEOUT_MS: from a head's first byte to its end
     int bodyTimeoutMs = 10000;         // LUMIVRA_BODY_TIMEOUT_MS: longest pause inside a body
     qint64 bodyMemoryBytes = 256 * 1024 * 1024; // LUMIVRA_BODY_MEMORY_BYTES: bodies over 1 MiB held at once
+    // Payments: "sandbox" (default, a local stand-in with its own checkout and
+    // billing pages) or "stripe", which needs the secret API key and the
+    // webhook endpoint's signing secret. The API address is a setting so
+    // tests can point it at a local fake.
+    QString paymentProvider = QStringLiteral("sandbox"); // LUMIVRA_PAYMENTS
+    QByteArray stripeSecretKey;        // LUMIVRA_STRIPE_SECRET_KEY
+    QByteArray stripeWebhookSecret;    // LUMIVRA_STRIPE_WEBHOOK_SECRET
+    QString stripeApiUrl = QStringLiteral("https://api.stripe.com"); // LUMIVRA_STRIPE_API_URL
 
     // Reads the environment; fills defaults. Returns an error text on bad values.
     static std::optional<ServerConfig> fromEnvironment(const QProcessEnvironment &env, QString *error);

@@ -2,6 +2,7 @@
 
 #include "config/ServerConfig.h"
 #include "auth/AuthError.h"
+#include "auth/SessionGate.h"
 #include "db/DbError.h"
 
 #include <QDateTime>
@@ -25,6 +26,14 @@ const FunctionRegistry::Entry *FunctionRegistry::admit(const http::HttpRequest &
     if (!callerResult.caller) {
         *refusal = http::HttpResponse::error(401, callerResult.error);
         return nullptr;
+    }
+    switch (co_await m_server.sessions().check(*callerResult.caller)) {
+    case auth::SessionGate::Verdict::Ended:
+        co_return http::HttpResponse::error(401, QStringLiteral("Your session has ended. Please sign in again."));
+    case auth::SessionGate::Verdict::Unavailable:
+        co_return http::HttpResponse::error(503, QStringLiteral("The service is unavailable. Please try again."));
+    case auth::SessionGate::Verdict::Live:
+        break;
     }
     const QString name = request.path.mid(kPathPrefix.size());
     const auto found = m_functions.constFind(name);
@@ -83,6 +92,7 @@ QCoro::Task<http::HttpResponse> FunctionRegistry::handle(http::HttpRequest reque
         result = co_await entry.handler(std::move(context));
     } catch (const FunctionError &error) {
         result = FunctionResult::error(error.status, error.message);
+        result->retryAfterSeconds = error.retryAfterSeconds;
     } catch (const auth::AuthError &error) {
         result = FunctionResult::error(error.status, error.message);
     } catch (const db::DbError &error) {
@@ -92,7 +102,11 @@ QCoro::Task<http::HttpResponse> FunctionRegistry::handle(http::HttpRequest reque
     } catch (const std::exception &) {
         result = FunctionResult::error(500, QStringLiteral("Internal server error"));
     }
-    co_return http::HttpResponse::json(result->status, result->body);
+    http::HttpResponse response = http::HttpResponse::json(result->status, result->body);
+    if (result->retryAfterSeconds > 0) {
+        response.withHeader("Retry-After", QByteArray::number(result->retryAfterSeconds));
+    }
+    co_return response;
 }
 
 } // namespace lumivra::functions

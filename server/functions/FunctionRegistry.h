@@ -35,7 +35,7 @@
 //   - a handler that needs a signed-in user, called with the anon key → 401 {"error": "Sign in required"};
 //   - a body that is not JSON → 400 {"error": "Invalid JSON body"};
 //   - the handler's FunctionResult as it is (200 = success), or for exceptions
-//     escaping it: FunctionError → its status + {"error": message};
+//     escaping it: FunctionError → its status + {"error": message} (+ Retry-After when it names one);
 //     auth::AuthError → its status + {"error": message};
 //     db::DbError with SQLSTATE P0001 (a RAISE EXCEPTION) → 400 {"error": message};
 //     anything else → 500 {"error": "Internal server error"} (details are not sent).

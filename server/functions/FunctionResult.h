@@ -13,6 +13,7 @@ namespace lumivra::functions {
 struct FunctionResult {
     int status = 200;
     QJsonValue body = QJsonObject();
+    int retryAfterSeconds = 0; // > 0: sent as Retry-After (with 429)
 
     static FunctionResult ok(QJsonValue body = QJsonObject()) { return {200, std::move(body)}; }
     static FunctionResult error(int status, const QString &message)
@@ -24,13 +25,15 @@ struct FunctionResult {
 // Thrown from a handler to answer {"error": message} with `status` (a non-2xx code).
 class FunctionError : public std::runtime_error {
 public:
-    FunctionError(int status, QString message)
-        : std::runtime_error(message.toStdString()), status(status), message(std::move(message))
+    FunctionError(int status, QString message, int retryAfterSeconds = 0)
+        : std::runtime_error(message.toStdString()), status(status), message(std::move(message)),
+          retryAfterSeconds(retryAfterSeconds)
     {
     }
 
     int status;
     QString message;
+    int retryAfterSeconds;
 };
 
 } // namespace lumivra::functions

@@ -1,6 +1,7 @@
 #include "realtime/RealtimeConnection.h"
 
 #include "auth/Caller.h"
+#include "auth/SessionGate.h"
 #include "realtime/RealtimeHub.h"
 
 #include <QDateTime>
@@ -169,6 +170,21 @@ QCoro::Task<void> RealtimeConnection::join(PhoenixMessage message)
     if (!identity) {
         send(PhoenixMessage::reply(message, QStringLiteral("error"), reason(error)));
         co_return;
+    }
+    if (m_hub.sessions() != nullptr) {
+        auth::Caller caller;
+        caller.role = identity->role;
+        caller.userId = identity->claims.value(QStringLiteral("sub")).toString();
+        caller.claims = identity->claims;
+        const auth::SessionGate::Verdict session = co_await m_hub.sessions()->check(caller);
+        if (!self) {
+            co_return;
+        }
+        if (session != auth::SessionGate::Verdict::Live) {
+            send(PhoenixMessage::reply(message, QStringLiteral("error"),
+                                       reason(QStringLiteral("Your session has ended. Please sign in again."))));
+            co_return;
+        }
     }
     const QJsonArray requested = message.payload.value(QStringLiteral("config")).toObject()
                                      .value(QStringLiteral("postgres_changes")).toArray();

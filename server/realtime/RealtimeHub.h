@@ -19,6 +19,10 @@ namespace lumivra::http {
 class HttpServer;
 }
 
+namespace lumivra::auth {
+class SessionGate;
+}
+
 namespace lumivra::realtime {
 
 class ChangeFeed;
@@ -42,12 +46,16 @@ public:
     QCoro::Task<std::optional<TableInfo>> describe(QString schema, QString table);
 
     [[nodiscard]] const QByteArray &secret() const { return m_secret; }
+    // Joins with a token of an ended session are refused once this is set.
+    void checkSessionsWith(auth::SessionGate *gate) { m_sessions = gate; }
+    [[nodiscard]] auth::SessionGate *sessions() const { return m_sessions; }
     [[nodiscard]] db::PgPool &pool() { return m_pool; }
     [[nodiscard]] const std::vector<RealtimeConnection *> &connections() const { return m_connections; }
     [[nodiscard]] int connectionCount() const { return int(m_connections.size()); }
     qint64 nextBindingId() { return ++m_lastBindingId; }
 
 private:
+    auth::SessionGate *m_sessions = nullptr;
     void acceptSockets();
     void onNotification(const QString &channel, const QString &payload);
     void onListenerLost();

@@ -33,6 +33,20 @@ bool isSchemaMiss(const RestError &error)
     return kCodes.contains(error.code);
 }
 
+// PostgreSQL text ends at a NUL and holds only valid UTF-8: a value that is
+// neither would be cut short or mangled on its way into a filter.
+bool queryIsCleanText(const QUrl &url)
+{
+    const QByteArray query = url.query(QUrl::FullyEncoded).toLatin1();
+    for (const QByteArray &pair : query.split('&')) {
+        const QByteArray bytes = QByteArray::fromPercentEncoding(QByteArray(pair).replace('+', ' '));
+        if (bytes.contains('\0') || QString::fromUtf8(bytes).toUtf8() != bytes) {
+            return false;
+        }
+    }
+    return true;
+}
+
 http::HttpResponse jwtRefusal(const QString &message)
 {
     http::HttpResponse response = RestError(401, QStringLiteral("PGRST301"), message).toResponse();
@@ -145,9 +159,24 @@ QCoro::Task<http::HttpResponse> RestApi::handle(http::HttpRequest request)
         co_return RestError(404, QStringLiteral("PGRST125"), QStringLiteral("Invalid path specified in request URL"))
             .toResponse();
     }
+    if (!queryIsCleanText(request.url)) {
+        co_return RestError(400, QStringLiteral("PGRST100"),
+                            QStringLiteral("Query values must be UTF-8 text without NUL characters"))
+            .toResponse();
+    }
     const auth::CallerResult caller = m_callers.resolve(request, QDateTime::currentSecsSinceEpoch());
     if (!caller.caller) {
         co_return jwtRefusal(caller.error);
+    }
+    if (m_sessions != nullptr) {
+        const auth::SessionGate::Verdict session = co_await m_sessions->check(*caller.caller);
+        if (session == auth::SessionGate::Verdict::Ended) {
+            co_return jwtRefusal(QStringLiteral("Your session has ended. Please sign in again."));
+        }
+        if (session == auth::SessionGate::Verdict::Unavailable) {
+            co_return RestError::fromDatabase(db::DbError(QString(), QStringLiteral("Database unavailable")), false)
+                .toResponse();
+        }
     }
 
     std::optional<RestError> failure;

@@ -2,6 +2,7 @@
 
 #include "auth/Caller.h"
 #include "auth/CallerCache.h"
+#include "auth/SessionGate.h"
 #include "db/PgPool.h"
 #include "http/HttpRequest.h"
 #include "http/HttpResponse.h"
@@ -30,6 +31,8 @@ public:
     RestApi(db::PgPool &pool, QByteArray jwtSecret, QObject *parent = nullptr);
 
     void registerRoutes(http::Router &router);
+    // Tokens of ended sessions are refused (401) once this is set.
+    void checkSessionsWith(auth::SessionGate *gate) { m_sessions = gate; }
     QCoro::Task<http::HttpResponse> handle(http::HttpRequest request);
     [[nodiscard]] SchemaCache &schemaCache() { return m_schema; }
 
@@ -53,6 +56,7 @@ private:
 
     db::PgPool &m_pool;
     auth::CallerCache m_callers;
+    auth::SessionGate *m_sessions = nullptr;
     SchemaCache m_schema;
 };
 

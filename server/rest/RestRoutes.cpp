@@ -8,6 +8,7 @@ namespace lumivra::rest {
 void registerRestRoutes(ServerContext server)
 {
     auto *api = new RestApi(server.pool(), server.config().jwtSecret, server.owner());
+    api->checkSessionsWith(&server.sessions());
     api->registerRoutes(server.router());
 }
 

@@ -23,6 +23,10 @@ constexpr Person kPeople[] = {
     {"student3", "student", "Sid Student"}, {"parent", "parent", "Pat Parent"},
     {"school", "school", "Sunrise Primary"}, {"agent", "agent", "Gil Agent"},
     {"agent2", "agent", "Ana Agent"},
+    // Free accounts to try buying plans with: a student the agent referred and
+    // two more children of the parent.
+    {"freestudent", "student", "Fay Freestudent"}, {"child2", "student", "Kai Student"},
+    {"child3", "student", "Lou Student"},
     // Given a temporary password: must choose a new one at first sign-in.
     {"newstudent", "student", "Nia Newstudent"},
 };
@@ -45,7 +49,8 @@ create function pg_temp.who(p_key text) returns uuid language sql stable
 update public.profiles set must_reset_password = true where id = pg_temp.who('newstudent');
 
 -- Referrals and the agents' records
-update public.profiles set agent_id = pg_temp.who('agent') where id in (pg_temp.who('parent'), pg_temp.who('teacher'));
+update public.profiles set agent_id = pg_temp.who('agent')
+ where id in (pg_temp.who('parent'), pg_temp.who('teacher'), pg_temp.who('freestudent'));
 update public.profiles set is_agent = true where id in (pg_temp.who('agent'), pg_temp.who('agent2'));
 insert into public.agents (id, bank_account_number, ach_details, tax_number, is_us_citizen, tax_submitted,
                            onboarding_gate_required, onboarding_tax_submitted, quickbooks_added, lead_agent_id)
@@ -91,7 +96,9 @@ select h, pg_temp.who(k), case when k = 'student' and h = '00000000-0000-4000-80
        unnest(array['00000000-0000-4000-8000-00000000b001', '00000000-0000-4000-8000-00000000b002']::uuid[]) h;
 
 -- Family and school
-insert into public.parent_child_links (parent_id, child_id) values (pg_temp.who('parent'), pg_temp.who('student'));
+insert into public.parent_child_links (parent_id, child_id)
+values (pg_temp.who('parent'), pg_temp.who('student')), (pg_temp.who('parent'), pg_temp.who('child2')),
+       (pg_temp.who('parent'), pg_temp.who('child3'));
 insert into public.schools (id, seat_limit) values (pg_temp.who('school'), 10);
 insert into public.school_members (school_id, member_id, member_role)
 values (pg_temp.who('school'), pg_temp.who('teacher'), 'teacher'),

@@ -29,6 +29,10 @@ bool ObjectFiles::prepare(QString *error) const
         *error = QStringLiteral("Cannot create the storage folders under %1").arg(m_root);
         return false;
     }
+    // Children's homework: only the service's own user may read the files.
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    QFile::setPermissions(dir.filePath(QStringLiteral("objects")), ownerOnly);
+    QFile::setPermissions(dir.filePath(QStringLiteral("tmp")), ownerOnly);
     return true;
 }
 
@@ -42,7 +46,7 @@ QString ObjectFiles::writeTemporary(const QByteArray &bytes, bool *noSpace) cons
     const QString path = m_root + QStringLiteral("/tmp/") + QUuid::createUuid().toString(QUuid::WithoutBraces)
                          + QStringLiteral(".part");
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         if (noSpace != nullptr) {
             *noSpace = errno == ENOSPC || errno == EDQUOT || QStorageInfo(m_root).bytesAvailable() < 64 * 1024;
         }

@@ -159,6 +159,17 @@ QCoro::Task<HttpResponse> StorageApi::route(HttpRequest request)
     if (!resolved.caller) {
         co_return storageError(401, QStringLiteral("Unauthorized"), resolved.error);
     }
+    if (m_sessions != nullptr) {
+        const auth::SessionGate::Verdict session = co_await m_sessions->check(*resolved.caller);
+        if (session == auth::SessionGate::Verdict::Ended) {
+            co_return storageError(401, QStringLiteral("Unauthorized"),
+                                   QStringLiteral("Your session has ended. Please sign in again."));
+        }
+        if (session == auth::SessionGate::Verdict::Unavailable) {
+            co_return storageError(503, QStringLiteral("DatabaseError"),
+                                   QStringLiteral("The service is unavailable. Please try again."));
+        }
+    }
     const auth::Caller &caller = *resolved.caller;
 
     if (method == "DELETE" && !rest.contains(QLatin1Char('/'))) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "auth/Caller.h"
+#include "auth/SessionGate.h"
 #include "config/ServerConfig.h"
 #include "db/PgPool.h"
 #include "http/HttpRequest.h"
@@ -25,6 +26,8 @@ public:
     QCoro::Task<int> reconcile();
 
     QCoro::Task<http::HttpResponse> handle(http::HttpRequest request);
+    // Tokens of ended sessions are refused (401) once this is set.
+    void checkSessionsWith(auth::SessionGate *gate) { m_sessions = gate; }
 
 private:
     QCoro::Task<http::HttpResponse> route(http::HttpRequest request);
@@ -40,6 +43,7 @@ private:
                                  const QByteArray &mimeType, const QString &name) const;
 
     QByteArray m_secret;
+    auth::SessionGate *m_sessions = nullptr;
     db::PgPool &m_pool;
     ObjectFiles m_files;
     SignedLink m_links;

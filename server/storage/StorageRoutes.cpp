@@ -8,6 +8,7 @@ namespace lumivra {
 void registerStorageRoutes(ServerContext server)
 {
     auto api = std::make_shared<storage::StorageApi>(server.config(), server.pool());
+    api->checkSessionsWith(&server.sessions());
     server.router().area(QStringLiteral("/storage/v1/"),
                          [api](http::HttpRequest request) -> QCoro::Task<http::HttpResponse> {
                              co_return co_await api->handle(std::move(request));

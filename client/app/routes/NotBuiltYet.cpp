@@ -54,30 +54,23 @@ void markNotBuiltYet(ScreenRegistrar &r)
     r.notBuiltYet("/student/lessons/reading", QStringLiteral("Reading"));
     r.notBuiltYet("/student/lessons/reading/:lessonId", QStringLiteral("Reading lesson"));
     r.notBuiltYet("/student/lessons/reading/:lessonId/exercise", QStringLiteral("Reading exercise"));
-    r.notBuiltYet("/student/lessons/:id", QStringLiteral("Lesson"));
-    r.notBuiltYet("/student/lessons/:id/exercise", QStringLiteral("Exercise"));
     r.notBuiltYet("/student/assessment", QStringLiteral("Self-assessments"));
     r.notBuiltYet("/student/assessment/:key", QStringLiteral("Self-assessment"));
-    r.notBuiltYet("/student/beliefs/add", QStringLiteral("Add a belief"));
     r.notBuiltYet("/student/beliefs/nilo", QStringLiteral("Nilo Belief Builder"));
-    r.notBuiltYet("/student/beliefs/:id", QStringLiteral("Belief"));
     r.notBuiltYet("/student/vocab/add", QStringLiteral("Add a word"));
     r.notBuiltYet("/student/vocab/nilo", QStringLiteral("Nilo Vocab Helper"));
     r.notBuiltYet("/student/vocab/:id", QStringLiteral("Word"));
     r.notBuiltYet("/student/homework/assist", QStringLiteral("Nilo Homework Helper"));
     r.notBuiltYet("/student/homework/subject-helper", QStringLiteral("Nilo Subject Helper"));
     r.notBuiltYet("/student/revision/chat", QStringLiteral("Revision Master"));
-    r.notBuiltYet("/student/beliefs", QStringLiteral("Beliefs Journal"));
     r.notBuiltYet("/student/vocab", QStringLiteral("Vocab Builder"));
     r.notBuiltYet("/student/homework", QStringLiteral("Homework Diary"));
     r.notBuiltYet("/student/revision", QStringLiteral("Revision Master"));
     r.notBuiltYet("/student/game", QStringLiteral("Vey Game"));
     r.notBuiltYet("/teacher/class", QStringLiteral("Class"));
     r.notBuiltYet("/teacher/homework", QStringLiteral("Homework"));
-    r.notBuiltYet("/teacher/reward", QStringLiteral("Reward"));
     r.notBuiltYet("/parent/homework", QStringLiteral("Homework"));
     r.notBuiltYet("/parent/vocab", QStringLiteral("Add Vocab"));
-    r.notBuiltYet("/parent/reward", QStringLiteral("Reward XP"));
 }
 
 } // namespace lumivra

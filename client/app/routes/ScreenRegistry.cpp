@@ -8,6 +8,7 @@
 #include "core/widgets/ComingSoonScreen.h"
 #include "core/widgets/shell/PortalNavShell.h"
 #include "core/widgets/shell/StudentNavShell.h"
+#include "features/shared/subscription/TierGate.h"
 
 #include <QtDebug>
 
@@ -15,9 +16,10 @@ namespace lumivra {
 
 namespace {
 
-ScreenRegistrar buildBindings()
+// Lives for the process: factories may refer to it.
+ScreenRegistrar &buildBindings()
 {
-    ScreenRegistrar r(appRoutes());
+    auto &r = *new ScreenRegistrar(appRoutes());
     r.setOwner(QStringLiteral("app"));
     registerAppScreens(r);
     registerFeatureScreens(r);
@@ -34,13 +36,6 @@ QWidget *unboundRoute(const RouteMatch &match, QWidget *parent)
                                parent);
 }
 
-QWidget *placeholder(const ScreenRegistrar::Binding &binding, QWidget *parent)
-{
-    auto *screen = new ComingSoonScreen(binding.title, parent);
-    screen->setProperty("notBuiltYet", true);
-    return screen;
-}
-
 } // namespace
 
 void registerAppScreens(ScreenRegistrar &r)
@@ -52,52 +47,35 @@ void registerAppScreens(ScreenRegistrar &r)
 
 const ScreenRegistrar &ScreenRegistry::bindings()
 {
-    static const ScreenRegistrar registrar = buildBindings();
+    static const ScreenRegistrar &registrar = buildBindings();
     return registrar;
 }
 
 QWidget *ScreenRegistry::buildScreen(const RouteMatch &match, QWidget *parent)
 {
-    const ScreenRegistrar::Binding &binding = bindings().binding(match.route->pattern);
-    switch (binding.kind) {
-    case ScreenRegistrar::Kind::Home:
+    if (bindings().binding(match.route->pattern).kind == ScreenRegistrar::Kind::Home) {
         return new PortalRouteBuilder(*match.route->portalHome, match, parent);
-    case ScreenRegistrar::Kind::Screen:
-        return binding.screen(match, parent);
-    case ScreenRegistrar::Kind::NotBuiltYet:
-        return placeholder(binding, parent);
-    case ScreenRegistrar::Kind::Unbound:
-        break;
     }
-    return unboundRoute(match, parent);
+    QWidget *screen = bindings().buildPage(Profile(), match, parent);
+    return screen != nullptr ? screen : unboundRoute(match, parent);
 }
 
 QWidget *ScreenRegistry::buildHome(const Profile &profile, const RouteMatch &match, QWidget *parent)
 {
-    const ScreenRegistrar::Binding &binding = bindings().binding(match.route->pattern);
-    QWidget *screen = nullptr;
-    switch (binding.kind) {
-    case ScreenRegistrar::Kind::Home:
-        screen = binding.home(profile, match, parent);
-        break;
-    case ScreenRegistrar::Kind::NotBuiltYet:
-        screen = placeholder(binding, parent);
-        break;
-    case ScreenRegistrar::Kind::Screen:
-    case ScreenRegistrar::Kind::Unbound:
-        screen = unboundRoute(match, parent);
-        break;
-    }
-    // Every home names the profile it was built for (the test run's guest or the signed-in user).
-    screen->setProperty("profileId", profile.id);
-    return screen;
+    QWidget *screen = bindings().buildPage(profile, match, parent);
+    return screen != nullptr ? screen : unboundRoute(match, parent);
+}
+
+QWidget *ScreenRegistry::buildPage(const Profile &profile, const RouteMatch &match, QWidget *parent)
+{
+    return bindings().buildPage(profile, match, parent);
 }
 
 QWidget *ScreenRegistry::buildShell(ShellKind shell, AppRouter &router, QWidget *parent)
 {
     switch (shell) {
     case ShellKind::Student:
-        return new widgets::StudentNavShell(router, &ScreenRegistry::buildScreen, {}, parent);
+        return new widgets::StudentNavShell(router, &ScreenRegistry::buildScreen, &checkTierAccess, {}, parent);
     case ShellKind::Teacher:
         return new widgets::PortalNavShell(shell, router, widgets::teacherDestinations(), &ScreenRegistry::buildScreen,
                                            parent);

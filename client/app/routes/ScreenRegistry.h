@@ -20,6 +20,8 @@ public:
     // A route bound to nothing shows an error page, never a placeholder.
     static QWidget *buildScreen(const RouteMatch &match, QWidget *parent);
     static QWidget *buildHome(const Profile &profile, const RouteMatch &match, QWidget *parent);
+    // A route's page inside another screen (see ScreenRegistrar::buildPage).
+    static QWidget *buildPage(const Profile &profile, const RouteMatch &match, QWidget *parent);
     // A tabbed shell that shows the router's tab pages.
     static QWidget *buildShell(ShellKind shell, AppRouter &router, QWidget *parent);
 };

@@ -1,6 +1,7 @@
 #include "core/auth/AuthProviders.h"
 
 #include "core/state/ProviderRegistry.h"
+#include "core/auth/ProfileRepository.h"
 #include "core/supabase/Supabase.h"
 
 namespace lumivra {
@@ -42,12 +43,7 @@ QCoro::Task<std::optional<Profile>> loadProfile(std::optional<QString> userId)
     if (!userId) {
         co_return std::nullopt;
     }
-    const auto row = co_await supabase().from(QStringLiteral("profiles")).select().eq(QStringLiteral("id"), *userId)
-                         .maybeSingle();
-    if (!row) {
-        co_return std::nullopt;
-    }
-    co_return Profile::fromJson(*row);
+    co_return co_await ProfileRepository().fetch(*userId);
 }
 
 ProfileHolder &currentProfileProvider()

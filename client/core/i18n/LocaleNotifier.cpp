@@ -3,6 +3,7 @@
 #include "core/auth/AuthProviders.h"
 #include "core/i18n/SupportedLanguages.h"
 #include "core/state/ProviderRegistry.h"
+#include "core/auth/ProfileRepository.h"
 #include "core/supabase/Supabase.h"
 #include "core/util/PreferenceStore.h"
 
@@ -58,8 +59,7 @@ QCoro::Task<void> LocaleNotifier::setLocale(QString code)
     if (!userId) {
         co_return;
     }
-    const QJsonObject values{{QStringLiteral("preferred_language"), code}};
-    co_await supabase().from(QStringLiteral("profiles")).update(values).eq(QStringLiteral("id"), *userId).execute();
+    co_await ProfileRepository().setPreferredLanguage(*userId, code);
 }
 
 LocaleNotifier &localeProvider()

@@ -1,6 +1,7 @@
 #include "core/router/RedirectBackend.h"
 
 #include "core/auth/AuthProviders.h"
+#include "core/auth/ProfileRepository.h"
 #include "core/supabase/Supabase.h"
 
 namespace lumivra {
@@ -18,8 +19,7 @@ std::optional<QString> SupabaseRedirectBackend::signedInUserId() const
 
 QCoro::Task<std::optional<QJsonObject>> SupabaseRedirectBackend::readProfile(QString userId)
 {
-    co_return co_await supabase().from(QStringLiteral("profiles")).select().eq(QStringLiteral("id"), userId)
-        .maybeSingle();
+    co_return co_await ProfileRepository().fetchRow(userId);
 }
 
 QCoro::Task<std::optional<QJsonObject>> SupabaseRedirectBackend::readAgentGate(QString userId)

@@ -1,6 +1,7 @@
 #include "core/supabase/BootstrapSupabase.h"
 
 #include "core/supabase/ConfigurationError.h"
+#include "core/supabase/MediaHost.h"
 #include "core/supabase/Supabase.h"
 #include "core/util/AppPaths.h"
 
@@ -38,6 +39,7 @@ void bootstrapSupabaseFrom(const EnvFile &env, const SupabaseOptions &options)
         throw ConfigurationError(QStringLiteral("SUPABASE_URL is not a valid http(s) address: ") + *url);
     }
     initializeSupabase(address, key->trimmed(), options);
+    configureMediaHost(env.value(QStringLiteral("LUMIVRA_MEDIA_BASE_URL")), address);
 }
 
 QCoro::Task<void> bootstrapSupabase()

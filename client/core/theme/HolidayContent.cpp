@@ -1,5 +1,7 @@
 #include "core/theme/HolidayContent.h"
 
+#include "core/i18n/FiveLanguages.h"
+
 namespace lumivra {
 
 namespace {
@@ -83,19 +85,8 @@ constexpr HolidayContent kSesotho{
 
 const HolidayContent &holidayContentFor(const QString &languageCode)
 {
-    if (languageCode == QLatin1String("es")) {
-        return kSpanish;
-    }
-    if (languageCode == QLatin1String("af")) {
-        return kAfrikaans;
-    }
-    if (languageCode == QLatin1String("zu")) {
-        return kZulu;
-    }
-    if (languageCode == QLatin1String("st")) {
-        return kSesotho;
-    }
-    return kEnglish;
+    static const LocalizedMap<HolidayContent> content = inFiveLanguages(kEnglish, kSpanish, kAfrikaans, kZulu, kSesotho);
+    return localized(content, languageCode);
 }
 
 } // namespace lumivra

@@ -1,5 +1,7 @@
 #include "core/theme/ThemePackContent.h"
 
+#include "core/i18n/FiveLanguages.h"
+
 namespace lumivra {
 
 namespace {
@@ -66,19 +68,8 @@ constexpr ThemePackContent kSesotho{
 
 const ThemePackContent &themePackContentFor(const QString &languageCode)
 {
-    if (languageCode == QLatin1String("es")) {
-        return kSpanish;
-    }
-    if (languageCode == QLatin1String("af")) {
-        return kAfrikaans;
-    }
-    if (languageCode == QLatin1String("zu")) {
-        return kZulu;
-    }
-    if (languageCode == QLatin1String("st")) {
-        return kSesotho;
-    }
-    return kEnglish;
+    static const LocalizedMap<ThemePackContent> content = inFiveLanguages(kEnglish, kSpanish, kAfrikaans, kZulu, kSesotho);
+    return localized(content, languageCode);
 }
 
 } // namespace lumivra

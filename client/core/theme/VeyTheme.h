@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/theme/ThemeColors.h"
 #include "core/theme/ThemePack.h"
 
 #include <QColor>
@@ -28,8 +29,8 @@ struct VeyTheme {
     bool transparentScreens = false;
 };
 
-inline constexpr QRgb brandColor = 0xFF0284C7;
-inline constexpr QRgb appBarForeground = 0xFF0C4A6E;
+inline constexpr QRgb brandColor = theme_colors::brand;
+inline constexpr QRgb appBarForeground = theme_colors::appBarText;
 inline constexpr QRgb plainBackground = 0xFFF0F7FF;
 
 VeyTheme buildVeyTheme(ThemePack pack, bool holidayActive);

@@ -1,6 +1,6 @@
 #include "core/supabase/AuthError.h"
 #include "core/supabase/FunctionError.h"
-#include "features/auth/AccountFailure.h"
+#include "core/auth/AccountFailure.h"
 
 #include <QJsonObject>
 

@@ -1,4 +1,4 @@
-#include "features/auth/AccountFieldRules.h"
+#include "core/auth/AccountFieldRules.h"
 #include "features/auth/login/LoginForm.h"
 #include "features/shared/terms/TermsScrollRule.h"
 

@@ -1,3 +1,4 @@
+#include "app/routes/ScreenRegistry.h"
 #include "core/auth/AuthProviders.h"
 #include "core/router/RouterProvider.h"
 #include "core/widgets/kit/BusyButton.h"
@@ -6,7 +7,7 @@
 #include "features/auth/forgot_password/ForgotPasswordScreen.h"
 #include "features/auth/login/LoginScreen.h"
 #include "features/auth/reset_required/ForcedPasswordResetScreen.h"
-#include "features/auth/ui/FormField.h"
+#include "core/widgets/account/FormField.h"
 #include "features/onboarding/signup/SignupScreen.h"
 #include "features/shared/account/ChangePasswordScreen.h"
 #include "features/shared/account/DeleteAccountScreen.h"
@@ -257,7 +258,7 @@ TEST_F(AccountScreensTest, DeleteNeedsTheWordAndSaysSoInATestRun)
 TEST_F(AccountScreensTest, PreviewOfAnAgentShowsTheFallbackWithTheStoredName)
 {
     connectTo(unreachableUrl());
-    PortalPreviewScreen preview(PortalRole::Agent);
+    PortalPreviewScreen preview(PortalRole::Agent, &ScreenRegistry::buildPage);
     auto *fallback = preview.findChild<QLabel *>(QStringLiteral("previewFallback"));
     ASSERT_NE(fallback, nullptr);
     EXPECT_EQ(fallback->text(), QStringLiteral("No preview available for agent."));
@@ -269,11 +270,11 @@ TEST_F(AccountScreensTest, PreviewOfAnAgentShowsTheFallbackWithTheStoredName)
 TEST_F(AccountScreensTest, PreviewTabsSwitchForTeachersAndGateStudentTabsBelowPlatinum)
 {
     connectTo(unreachableUrl());
-    PortalPreviewScreen teacher(PortalRole::Teacher);
+    PortalPreviewScreen teacher(PortalRole::Teacher, &ScreenRegistry::buildPage);
     runSync(teacher.tapTab(2));
     EXPECT_EQ(teacher.currentTab(), 2);
 
-    PortalPreviewScreen student(PortalRole::Student); // nobody signed in: free
+    PortalPreviewScreen student(PortalRole::Student, &ScreenRegistry::buildPage); // nobody signed in: free
     student.show();
     student.tapTab(2); // the plan dialog opens and the tab stays
     QTest::qWait(50);

@@ -1,5 +1,6 @@
+#include "app/routes/ScreenRegistry.h"
 #include "features/auth/reset_required/ForcedPasswordResetScreen.h"
-#include "features/auth/ui/FormField.h"
+#include "core/widgets/account/FormField.h"
 #include "features/shared/account/ChangePasswordScreen.h"
 #include "features/shared/account/DeleteAccountScreen.h"
 #include "features/shared/portal_preview/MockMessagingScreen.h"
@@ -53,7 +54,7 @@ TEST_F(AccountScreenshots, DISABLED_Screenshots)
         save(screen, QStringLiteral("delete-account"));
     }
     for (PortalRole role : {PortalRole::Teacher, PortalRole::Student, PortalRole::Agent}) {
-        PortalPreviewScreen screen(role);
+        PortalPreviewScreen screen(role, &ScreenRegistry::buildPage);
         save(screen, QStringLiteral("preview-") + storedName(role));
     }
     {

@@ -10,7 +10,7 @@
 #include "core/widgets/kit/ErrorLine.h"
 #include "features/auth/login/LoginScreen.h"
 #include "features/auth/reset_required/ForcedPasswordResetScreen.h"
-#include "features/auth/ui/FormField.h"
+#include "core/widgets/account/FormField.h"
 #include "features/onboarding/pending_agent/PendingAgentContractScreen.h"
 #include "features/onboarding/signup/SignupScreen.h"
 #include "features/shared/account/DeleteAccountScreen.h"

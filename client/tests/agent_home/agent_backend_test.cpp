@@ -7,7 +7,7 @@
 #include "features/agent/leaderboard/AgentLeaderboardScreen.h"
 #include "features/agent/leaderboard/LeaderboardProvider.h"
 #include "features/agent/settings/AgentSettingsScreen.h"
-#include "features/agent/shared/RefreshableList.h"
+#include "core/widgets/kit/RefreshableList.h"
 #include "support/PortalHomeTesting.h"
 #include "support/TestServer.h"
 

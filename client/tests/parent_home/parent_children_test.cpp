@@ -1,10 +1,11 @@
+#include "app/routes/ScreenRegistry.h"
 #include "support/PortalHomeProbe.h"
 #include "support/SignedInServerFixture.h"
 
 #include "core/widgets/kit/BusyButton.h"
 #include "core/widgets/kit/ErrorLine.h"
 #include "core/widgets/kit/MessageBar.h"
-#include "features/auth/ui/FormField.h"
+#include "core/widgets/account/FormField.h"
 #include "features/parent/children/AddChildRepository.h"
 #include "features/parent/children/AddChildrenScreen.h"
 #include "features/parent/children/ChildrenListView.h"
@@ -201,10 +202,25 @@ TEST_F(ParentChildren, LinkingByCodeAcceptsOnlyStudents)
         }
         EXPECT_TRUE(screen->errorLine()->text().isEmpty());
         EXPECT_TRUE(screen->codeField()->text().isEmpty());
-        EXPECT_EQ(messageBarText(), QStringLiteral("Child linked!"));
-        ASSERT_TRUE(waitUntil([&] { return cardTexts(screen->childrenList()).size() == 1; }, 10000));
-        EXPECT_EQ(cardTexts(screen->childrenList()).first(), QStringLiteral("Sam|Code: ") + sam);
+        // A code only asks: Sam waits in the list until Sam accepts.
+        EXPECT_EQ(messageBarText(), QStringLiteral("Request sent! Sam can accept it on their home screen."));
+        ASSERT_TRUE(waitUntil([&] { return screen->childrenList()->pending().size() == 1; }, 10000));
+        EXPECT_TRUE(cardTexts(screen->childrenList()).isEmpty());
+        const auto *pendingCard = screen->childrenList()->findChild<QWidget *>(QStringLiteral("pendingChildCard"));
+        ASSERT_NE(pendingCard, nullptr);
+        EXPECT_EQ(pendingCard->findChild<QLabel *>(QStringLiteral("pendingChildName"))->text(), QStringLiteral("Sam"));
+        EXPECT_EQ(pendingCard->findChild<QLabel *>(QStringLiteral("pendingChildState"))->text(),
+                  QStringLiteral("Waiting for your child to accept"));
     }
+    // Sam accepts: the parent's list shows Sam with the code, and nothing waits.
+    exec(QStringLiteral("select set_config('request.jwt.claims', json_build_object('sub', id)::text, false) "
+                        "from profiles where display_name = 'Sam'; "
+                        "select answer_link_request(id, true) from link_requests"));
+    parentChildrenProvider().invalidate();
+    pendingChildrenProvider().invalidate();
+    ASSERT_TRUE(waitUntil([&] { return cardTexts(screen->childrenList()).size() == 1; }, 10000));
+    EXPECT_EQ(cardTexts(screen->childrenList()).first(), QStringLiteral("Sam|Code: ") + sam);
+    EXPECT_TRUE(waitUntil([&] { return screen->childrenList()->pending().isEmpty(); }, 10000));
 }
 
 TEST_F(ParentChildren, ABlankCodeSendsNothing)
@@ -282,7 +298,7 @@ TEST_F(ParentChildren, TheTutorialRunsOnTheParentsOwnHomeButNotInAPreview)
         }
     };
     {
-        PortalPreviewScreen preview(PortalRole::Parent);
+        PortalPreviewScreen preview(PortalRole::Parent, &ScreenRegistry::buildPage);
         preview.show();
         QTest::qWait(300);
         EXPECT_TRUE(visibleWidgets<widgets::TutorialDialog>().isEmpty());

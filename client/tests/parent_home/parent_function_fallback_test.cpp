@@ -39,8 +39,10 @@ TEST_F(ParentFunctionAnswers, OnlyStatus200SucceedsAndAMissingReasonFallsBack)
         std::optional<QString> addFailure;
         std::optional<QString> deleteFailure;
     };
-    const QString addFallback = QStringLiteral("Something went wrong. Please try again.");
-    const QString deleteFallback = QStringLiteral("Could not delete this account.");
+    // Without a reason the failure carries no text: the screens show their own fall-back
+    // (failureTextOr), never the repository.
+    const QString addFallback;
+    const QString deleteFallback;
     FakeResponse dropped;
     dropped.dropConnection = true;
     const Case cases[] = {

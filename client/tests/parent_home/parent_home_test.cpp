@@ -1,10 +1,11 @@
+#include "app/routes/ScreenRegistry.h"
 #include "portal_shell/PortalShellFixture.h"
 #include "support/PortalHomeProbe.h"
 
 #include "core/auth/AuthProviders.h"
 #include "core/widgets/kit/BusyButton.h"
 #include "core/widgets/kit/ErrorLine.h"
-#include "features/auth/ui/FormField.h"
+#include "core/widgets/account/FormField.h"
 #include "features/parent/children/AddChildrenScreen.h"
 #include "features/parent/home/ParentHomeScreen.h"
 #include "features/parent/home/ParentTutorialSteps.h"
@@ -119,7 +120,7 @@ TEST_F(ParentHome, AGivenMessagingActionReplacesTheMessagingPage)
 
 TEST_F(ParentHome, ThePortalPreviewOpensSampleMessaging)
 {
-    PortalPreviewScreen preview(PortalRole::Parent);
+    PortalPreviewScreen preview(PortalRole::Parent, &ScreenRegistry::buildPage);
     preview.resize(900, 1200);
     preview.show();
     auto *home = preview.findChild<ParentHomeScreen *>();

@@ -5,7 +5,7 @@
 #include "app/RouterView.h"
 #include "app/VeyApp.h"
 #include "core/i18n/LocaleNotifier.h"
-#include "features/auth/ui/FormField.h"
+#include "core/widgets/account/FormField.h"
 #include "features/parent/children/AddChildRepository.h"
 #include "features/parent/children/AddChildrenScreen.h"
 #include "features/parent/children/DeleteChildAccountScreen.h"

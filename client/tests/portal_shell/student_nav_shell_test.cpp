@@ -5,6 +5,7 @@
 #include "core/widgets/shell/StudentNavBar.h"
 #include "core/widgets/shell/StudentNavRail.h"
 #include "core/widgets/shell/StudentNavShell.h"
+#include "features/shared/subscription/TierGate.h"
 
 #include <QLabel>
 #include <QTest>
@@ -46,7 +47,7 @@ protected:
 
     StudentNavShell &open(SubscriptionTier tier, QSize size)
     {
-        shell = std::make_unique<StudentNavShell>(*router, &locationPage, [tier] { return tier; });
+        shell = std::make_unique<StudentNavShell>(*router, &locationPage, &checkTierAccess, [tier] { return tier; });
         shell->resize(size);
         shell->show();
         return *shell;
@@ -148,7 +149,7 @@ TEST_F(StudentShell, BarTapAreasAndRailCellsChooseTheirTabs)
 
 TEST_F(StudentShell, NoProfileMeansFreeSoEveryTabButHomeIsGated)
 {
-    shell = std::make_unique<StudentNavShell>(*router, &locationPage);
+    shell = std::make_unique<StudentNavShell>(*router, &locationPage, &checkTierAccess);
     shell->resize(1000, 800);
     shell->show();
     for (int tab = 1; tab < shell::kStudentTabCount; ++tab) {

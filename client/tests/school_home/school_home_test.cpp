@@ -114,7 +114,7 @@ TEST_F(SchoolHomeTest, AMessagingOverrideReplacesTheMessagingRoute)
 
 TEST_F(SchoolHomeTest, ThePreviewOpensTheSampleMessagingOverTheSchoolHome)
 {
-    PortalPreviewScreen preview(PortalRole::School);
+    PortalPreviewScreen preview(PortalRole::School, &ScreenRegistry::buildPage);
     preview.resize(1000, 800);
     preview.show();
     auto *home = preview.findChild<SchoolHomeScreen *>();

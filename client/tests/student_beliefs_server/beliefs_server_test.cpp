@@ -3,12 +3,14 @@
 #include "auth/Jwt.h"
 #include "core/auth/AuthProviders.h"
 #include "core/supabase/Supabase.h"
-#include "features/student/beliefs/BeliefsProviders.h"
-#include "features/student/beliefs/BeliefsRepository.h"
+#include "features/student/beliefs/data/BeliefsProviders.h"
+#include "features/student/beliefs/data/BeliefsRepository.h"
 #include "support/ClientFixture.h"
 #include "support/TestServer.h"
 
 #include "CoroSync.h"
+
+#include <QTest>
 
 using namespace lumivra;
 using namespace lumivra::testing;
@@ -91,4 +93,56 @@ TEST_F(BeliefsServer, TheHolderFollowsTheSignedInUser)
         const auto &value = beliefsProvider().value();
         return value.hasData() && value.data().isEmpty();
     })) << "nobody signed in: an empty list";
+}
+
+TEST_F(BeliefsServer, AddBeliefWritesOnlyNonBlankReasonsInTheirOrder)
+{
+    const BeliefsRepository &repo = beliefsRepositoryProvider();
+    const QString bare = runSync(repo.addBelief(QStringLiteral("  "), QString(), QStringLiteral(""), studentId,
+                                                QStringLiteral("I can sing")));
+    EXPECT_FALSE(bare.isEmpty());
+    EXPECT_TRUE(runSync(repo.listReasons(bare)).isEmpty()) << "a title alone writes no reason rows";
+
+    const QString full = runSync(repo.addBelief(QStringLiteral(" I say I can "), QStringLiteral("I will pass"),
+                                                QStringLiteral("I passed before"), studentId,
+                                                QStringLiteral("I can do maths")));
+    EXPECT_EQ(server.database().scalar(
+                  QStringLiteral("select string_agg(type || '=' || body, ',' order by type) from "
+                                 "belief_reasons where belief_id = '%1'")
+                      .arg(full)
+                      .toUtf8()),
+              QStringLiteral("affirmation=I say I can,expectation=I will pass,past_experience=I passed before"))
+        << "each reason under its own type, trimmed";
+}
+
+TEST_F(BeliefsServer, ReasonsAreAddedListedNewestFirstAndDeleted)
+{
+    const BeliefsRepository &repo = beliefsRepositoryProvider();
+    const QString belief = addBelief(studentId, "I finish things", "2026-11-01T08:00:00Z", 0);
+    runSync(repo.addReason(belief, QStringLiteral("I finished a puzzle"), QStringLiteral("past_experience")));
+    QTest::qWait(5);
+    runSync(repo.addReason(belief, QStringLiteral("I finished my book"), QStringLiteral("past_experience")));
+    QList<BeliefReason> reasons = runSync(repo.listReasons(belief));
+    ASSERT_EQ(reasons.size(), 2);
+    EXPECT_EQ(reasons[0].body, QStringLiteral("I finished my book")) << "newest first";
+    EXPECT_EQ(reasons[0].type, QStringLiteral("past_experience"));
+
+    runSync(repo.deleteReason(reasons[0].id));
+    reasons = runSync(repo.listReasons(belief));
+    ASSERT_EQ(reasons.size(), 1);
+
+    runSync(repo.deleteBelief(belief));
+    EXPECT_EQ(server.database().scalar("select count(*) from belief_reasons"), QStringLiteral("0"))
+        << "the reasons go with their belief";
+}
+
+TEST_F(BeliefsServer, AnotherStudentsBeliefIsOutOfReach)
+{
+    const BeliefsRepository &repo = beliefsRepositoryProvider();
+    const QString theirs = addBelief(otherId, "Not mine", "2026-12-05T08:00:00Z", 1);
+    EXPECT_ANY_THROW(runSync(repo.addReason(theirs, QStringLiteral("sneaky"), QStringLiteral("affirmation"))));
+    EXPECT_TRUE(runSync(repo.listReasons(theirs)).isEmpty());
+    runSync(repo.deleteBelief(theirs)); // matches no row of the caller's
+    EXPECT_EQ(server.database().scalar("select count(*) from beliefs where title = 'Not mine'"),
+              QStringLiteral("1"));
 }

@@ -1,5 +1,5 @@
 #include "features/shared/coaching/content/CoachingContent.h"
-#include "features/student/beliefs/Belief.h"
+#include "features/student/beliefs/data/Belief.h"
 #include "features/student/home/content/StudentHomeScreenContent.h"
 #include "features/student/home/content/StudentSettingsScreenContent.h"
 #include "features/student/home/content/StudentTutorialContent.h"

@@ -1,7 +1,7 @@
 #include "StudentHomeFixture.h"
 
 #include "core/widgets/shell/StudentNavShell.h"
-#include "features/student/beliefs/BeliefsProviders.h"
+#include "features/student/beliefs/data/BeliefsProviders.h"
 #include "features/student/home/BeliefsSection.h"
 #include "features/student/home/HomeFeatureCard.h"
 #include "features/student/home/LessonGrid.h"

@@ -1,3 +1,4 @@
+#include "app/routes/ScreenRegistry.h"
 #include "portal_shell/PortalShellFixture.h"
 #include "support/PortalHomeProbe.h"
 
@@ -119,7 +120,7 @@ TEST_F(TeacherHome, AGivenMessagingActionRunsInsteadOfTheGate)
 
 TEST_F(TeacherHome, ThePortalPreviewOpensSampleMessagingWhateverTheTier)
 {
-    PortalPreviewScreen preview(PortalRole::Teacher);
+    PortalPreviewScreen preview(PortalRole::Teacher, &ScreenRegistry::buildPage);
     preview.resize(900, 900);
     preview.show();
     auto *home = preview.findChild<TeacherHomeScreen *>();

@@ -21,6 +21,7 @@ void registerAccountFunctions(ServerContext server)
     registry.add(QStringLiteral("delete-account"), deleteAccount);
     registry.add(QStringLiteral("parent-add-child"), parentAddChild);
     registry.add(QStringLiteral("delete-child-account"), deleteChildAccount);
+    registry.add(QStringLiteral("class-add-student"), classAddStudent);
     registry.add(QStringLiteral("school-add-member"), schoolAddMember);
     // The encoded file plus room for its name and type.
     registry.add(QStringLiteral("submit-tax-form"), submitTaxForm,

@@ -24,11 +24,14 @@ QCoro::Task<FunctionResult> agentCodeResolve(FunctionContext ctx);
 QCoro::Task<FunctionResult> resolveCode(FunctionContext ctx);
 // "delete-account": the caller's account and everything it owns.
 QCoro::Task<FunctionResult> deleteAccount(FunctionContext ctx);
-// "parent-add-child": a parent links a student by code or creates one.
+// "parent-add-child": a parent asks a student to link by code, or creates one (linked at once).
 QCoro::Task<FunctionResult> parentAddChild(FunctionContext ctx);
 // "delete-child-account": a parent deletes a linked child's account.
 QCoro::Task<FunctionResult> deleteChildAccount(FunctionContext ctx);
-// "school-add-member": a school creates a teacher or student account in its roster.
+// "class-add-student": a teacher asks a student, by code, to join a class.
+QCoro::Task<FunctionResult> classAddStudent(FunctionContext ctx);
+// "school-add-member": a school asks a member to join by code, or creates a
+// teacher or student account in its roster (joined at once).
 QCoro::Task<FunctionResult> schoolAddMember(FunctionContext ctx);
 // "submit-tax-form": an agent sends its tax form for review.
 // The form is one file of at most this size, sent base64-encoded in JSON.

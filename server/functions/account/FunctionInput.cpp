@@ -63,6 +63,41 @@ void rethrowReadable(const db::DbError &error)
     throw error;
 }
 
+namespace {
+constexpr int kCodeAttempts = 60;
+constexpr int kCodeWindowSeconds = 600;
+} // namespace
+
+QCoro::Task<void> countCodeAttempt(FunctionContext ctx)
+{
+    const db::PgResult wait = co_await callService(
+        ctx, "select private.take_attempt($1, 'code', $2, $3)",
+        db::params(ctx.userId(), kCodeAttempts, kCodeWindowSeconds));
+    const int seconds = wait.text(0, 0).toInt();
+    if (seconds > 0) {
+        throw FunctionError(429, QStringLiteral("Too many codes tried. Please wait a few minutes and try again."),
+                            seconds);
+    }
+}
+
+QCoro::Task<FunctionResult> requestLink(FunctionContext ctx, QString kind, QString code, std::optional<QString> memberRole,
+                                        std::optional<QString> classId)
+{
+    code = code.trimmed();
+    if (code.isEmpty()) {
+        throw FunctionError(400, QStringLiteral("Enter a code."));
+    }
+    co_await countCodeAttempt(ctx);
+    const db::PgResult asked = co_await callService(
+        ctx, "select status, request_id, display_name from private.request_link($1, $2, $3, $4, $5)",
+        db::params(kind, ctx.userId(), code, memberRole, classId));
+    QJsonObject answer{{QStringLiteral("status"), asked.text(0, 0)},
+                       {QStringLiteral("display_name"), asked.text(0, 2)}};
+    answer.insert(QStringLiteral("request_id"),
+                  asked.isNull(0, 1) ? QJsonValue() : QJsonValue(asked.text(0, 1)));
+    co_return FunctionResult::ok(answer);
+}
+
 QCoro::Task<db::PgResult> callService(FunctionContext ctx, QByteArray sql, db::PgParams params)
 {
     auto tx = co_await ctx.serviceTransaction();

@@ -3,6 +3,7 @@
 #include "db/DbError.h"
 #include "db/PgConnection.h"
 #include "functions/FunctionContext.h"
+#include "functions/FunctionResult.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -26,6 +27,17 @@ QString requireCallerId(const FunctionContext &ctx, const QString &key);
 // Turns a refusal raised by the database into the function's answer: the
 // message is meant for the user, the status follows the SQLSTATE.
 [[noreturn]] void rethrowReadable(const db::DbError &error);
+
+// Counts one code lookup of the caller (every code-taking function does so
+// before it looks): over the limit, 429 with Retry-After. The count is kept in
+// the database, so it holds across request threads and server instances, and
+// is committed before the lookup so failed guesses count too.
+QCoro::Task<void> countCodeAttempt(FunctionContext ctx);
+
+// Asks the account with `code` to link (see private.request_link): counts the
+// attempt, then answers {"status": "pending" | "linked", "request_id", "display_name"}.
+QCoro::Task<FunctionResult> requestLink(FunctionContext ctx, QString kind, QString code, std::optional<QString> memberRole,
+                                        std::optional<QString> classId);
 
 // Runs one statement in a service transaction and commits; a refusal rolls
 // everything back and is rethrown readable.

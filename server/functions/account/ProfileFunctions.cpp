@@ -28,6 +28,7 @@ QCoro::Task<FunctionResult> resolveCode(FunctionContext ctx)
     if (code.isEmpty()) {
         throw FunctionError(400, QStringLiteral("Enter a code."));
     }
+    co_await countCodeAttempt(ctx);
     const db::PgResult found = co_await callService(
         ctx, "select id, display_name from private.resolve_code($1, $2)",
         db::params(code, optionalText(body, QStringLiteral("expected_role"))));

@@ -10,9 +10,16 @@ QCoro::Task<FunctionResult> schoolAddMember(FunctionContext ctx)
 {
     const QJsonObject body = ctx.object();
     const QString schoolId = requireCallerId(ctx, QStringLiteral("school_id"));
-    if (text(body, QStringLiteral("mode")) != QLatin1String("create")) {
-        throw FunctionError(400, QStringLiteral("Only \"create\" is supported; link members by their code."));
+    const QString mode = text(body, QStringLiteral("mode"));
+    if (mode == QLatin1String("link")) {
+        // The member accepts in the app before the school sees more than the name.
+        co_return co_await requestLink(ctx, QStringLiteral("school"), text(body, QStringLiteral("code")),
+                                       text(body, QStringLiteral("role")), std::nullopt);
     }
+    if (mode != QLatin1String("create")) {
+        throw FunctionError(400, QStringLiteral("Choose \"link\" or \"create\"."));
+    }
+    // The school made this account, so it joins the roster at once.
     const db::PgResult member = co_await callService(
         ctx, "select private.school_create_member($1, $2, $3, $4, $5)",
         db::params(schoolId, text(body, QStringLiteral("role")), text(body, QStringLiteral("name")),

@@ -1,4 +1,4 @@
-#include "AccountClient.h"
+#include "support/AccountClient.h"
 
 #include "config/ServerConfig.h"
 
@@ -117,11 +117,90 @@ TEST_F(AccountFunctions, ParentsCreateChildrenWhoSignInAtOnceAndLinkOnlyStudents
                            parent.token);
     };
     EXPECT_EQ(link(codeOf(teacher)).status, 404);
-    EXPECT_EQ(link(codeOf(student)).status, 200);
-    EXPECT_EQ(link(codeOf(student)).status, 200);
+    // A code only asks: the created child is linked, the existing student waits to accept.
+    const HttpResult asked = link(codeOf(student));
+    ASSERT_EQ(asked.status, 200) << asked.body.constData();
+    EXPECT_EQ(asked.json().object().value(str("status")).toString(), str("pending"));
+    EXPECT_EQ(asked.json().object().value(str("display_name")).toString(), str("Sam"));
+    EXPECT_FALSE(asked.json().object().contains(str("child_id")));
+    EXPECT_EQ(link(codeOf(student)).json().object().value(str("request_id")),
+              asked.json().object().value(str("request_id")));
     EXPECT_EQ(scalar("select string_agg(p.display_name, ',' order by p.display_name) from parent_child_links l "
                      "join profiles p on p.id = l.child_id"),
-              str("Kim,Sam"));
+              str("Kim"));
+    EXPECT_EQ(scalar("select count(*) from link_requests where status = 'pending'"), str("1"));
+}
+
+TEST_F(AccountFunctions, LinkingByCodeAsksAndTheAskerCannotActBeforeTheAnswer)
+{
+    const SignedIn parent = client.signUp(str("Rita"), str("parent"));
+    const SignedIn teacher = client.signUp(str("Rex"), str("teacher"));
+    const SignedIn school = client.signUp(str("Sunrise"), str("school"));
+    const SignedIn student = client.signUp(str("Sam"), str("student"));
+    const QString classId = scalar("insert into classes (teacher_id, name) values ('" + teacher.id.toLatin1()
+                                   + "', 'Raiders') returning id");
+    struct Ask {
+        const char *function;
+        const SignedIn *caller;
+        QJsonObject body;
+        int status;
+        const char *result;
+    };
+    const QString code = codeOf(student);
+    const Ask asks[] = {
+        {"parent-add-child", &parent, {{str("parent_id"), parent.id}, {str("mode"), str("link")}, {str("code"), code}}, 200,
+         "pending"},
+        {"class-add-student", &teacher, {{str("class_id"), classId}, {str("code"), code}}, 200, "pending"},
+        {"class-add-student", &parent, {{str("class_id"), classId}, {str("code"), code}}, 403, ""},
+        {"class-add-student", &teacher, {{str("class_id"), classId}, {str("code"), str("NOPE2345")}}, 404, ""},
+        {"school-add-member", &school,
+         {{str("school_id"), school.id}, {str("mode"), str("link")}, {str("role"), str("teacher")}, {str("code"), codeOf(teacher)}},
+         200, "pending"},
+        {"school-add-member", &school,
+         {{str("school_id"), school.id}, {str("mode"), str("link")}, {str("role"), str("student")}, {str("code"), code}}, 400,
+         ""}, // no seats
+        {"school-add-member", &parent,
+         {{str("school_id"), parent.id}, {str("mode"), str("link")}, {str("role"), str("teacher")}, {str("code"), codeOf(teacher)}},
+         403, ""},
+    };
+    for (const Ask &ask : asks) {
+        const HttpResult reply = client.call(str(ask.function), ask.body, ask.caller->token);
+        EXPECT_EQ(reply.status, ask.status) << ask.function << ' ' << reply.body.constData();
+        if (ask.status == 200) {
+            EXPECT_EQ(reply.json().object().value(str("status")).toString(), str(ask.result)) << ask.function;
+        } else {
+            EXPECT_FALSE(AccountClient::error(reply).isEmpty()) << ask.function;
+        }
+    }
+    EXPECT_EQ(scalar("select count(*) from teacher_class_students"), str("0"));
+    EXPECT_EQ(scalar("select count(*) from parent_child_links"), str("0"));
+    EXPECT_EQ(scalar("select count(*) from school_members"), str("0"));
+    // Pending: the parent can neither delete the child nor read its chats.
+    const HttpResult deleted =
+        client.call(str("delete-child-account"), QJsonObject{{str("child_id"), student.id}}, parent.token);
+    EXPECT_EQ(deleted.status, 403);
+    EXPECT_EQ(client.signInStatus(student.email, str("password1")), 200);
+}
+
+TEST_F(AccountFunctions, CodeLookupsAreLimitedPerCaller)
+{
+    const SignedIn teacher = client.signUp(str("Tess"), str("teacher"));
+    const SignedIn parent = client.signUp(str("Pat"), str("parent"));
+    const QJsonObject guess{{str("code"), str("ZZZZ2345")}};
+    // Guesses through one function count for every code-taking function.
+    server.database().exec("insert into private.attempt_windows (user_id, action, window_start, attempts) values ('"
+                           + teacher.id.toLatin1() + "', 'code', now(), 59)");
+    EXPECT_EQ(client.call(str("resolve-code"), guess, teacher.token).status, 404);
+    const HttpResult limited = client.call(str("resolve-code"), guess, teacher.token);
+    EXPECT_EQ(limited.status, 429);
+    const int retryAfter = limited.header("Retry-After").toInt();
+    EXPECT_GT(retryAfter, 0);
+    EXPECT_LE(retryAfter, 600);
+    EXPECT_EQ(client.call(str("class-add-student"),
+                          QJsonObject{{str("class_id"), teacher.id}, {str("code"), str("ZZZZ2345")}}, teacher.token)
+                  .status,
+              429);
+    EXPECT_EQ(client.call(str("resolve-code"), guess, parent.token).status, 404);
 }
 
 TEST_F(AccountFunctions, DeletingAccountsRemovesSignInAndDataAndChecksTheLink)
@@ -246,6 +325,7 @@ TEST_F(AccountFunctions, OnlyTheThreeOpenFunctionsAnswerAnonymousCallers)
 {
     const char *const signedInOnly[] = {"agent-code-resolve", "resolve-code",     "delete-account",
                                         "parent-add-child",   "delete-child-account", "school-add-member",
+                                        "class-add-student",
                                         "submit-tax-form",    "submit-suggestion"};
     for (const char *name : signedInOnly) {
         const HttpResult reply = client.call(str(name), QJsonObject{});

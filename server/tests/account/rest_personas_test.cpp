@@ -1,4 +1,4 @@
-#include "AccountClient.h"
+#include "support/AccountClient.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,14 +27,25 @@ protected:
         admin = client.signUp(str("Ada"), str("teacher"));
         const QByteArray adminId = admin.id.toLatin1();
         server.database().exec("update profiles set role = 'admin' where id = '" + adminId + "'");
-        ASSERT_EQ(client.call(str("parent-add-child"),
-                              QJsonObject{{str("parent_id"), parent.id},
-                                          {str("mode"), str("link")},
-                                          {str("code"), code(student)}},
-                              parent.token)
-                      .status,
-                  200);
+        askAndAccept(parent, str("parent-add-child"),
+                     QJsonObject{{str("parent_id"), parent.id}, {str("mode"), str("link")}, {str("code"), code(student)}});
         server.database().exec("insert into schools (id, seat_limit) values ('" + school.id.toLatin1() + "', 3)");
+    }
+
+    // A link by code: the asker's function call, then the student's yes.
+    void askAndAccept(const SignedIn &asker, const QString &function, const QJsonObject &body)
+    {
+        const HttpResult asked = client.call(function, body, asker.token);
+        ASSERT_EQ(asked.status, 200) << asked.body.constData();
+        ASSERT_EQ(asked.json().object().value(str("status")).toString(), str("pending"));
+        const HttpResult waiting = rpc(&student, str("my_link_requests"));
+        ASSERT_EQ(waiting.json().array().size(), 1) << waiting.body.constData();
+        EXPECT_EQ(waiting.json().array().at(0).toObject().value(str("requester_name")).toString(),
+                  asker.id == parent.id ? str("Pat") : asker.id == teacher.id ? str("Tess") : str("Sunrise"));
+        const HttpResult answered = rpc(&student, str("answer_link_request"),
+                                        QJsonObject{{str("p_request_id"), asked.json().object().value(str("request_id"))},
+                                                    {str("p_accept"), true}});
+        ASSERT_EQ(answered.status, 200) << answered.body.constData();
     }
 
     QString code(const SignedIn &user)
@@ -82,10 +93,12 @@ TEST_F(RestPersonas, TheClientsReadsReturnWhatEachPortalMaySee)
                             {{"Prefer", "return=representation"}, {"Accept", "application/vnd.pgrst.object+json"}});
     ASSERT_EQ(reply.status, 201) << reply.body.constData();
     const QString classId = reply.json().object().value(str("id")).toString();
-    ASSERT_EQ(post(&teacher, str("teacher_class_students"),
+    // A teacher cannot put anyone on a roster directly; the student accepts a request.
+    EXPECT_EQ(post(&teacher, str("teacher_class_students"),
                    QJsonObject{{str("class_id"), classId}, {str("student_id"), student.id}})
                   .status,
-              201);
+              403);
+    askAndAccept(teacher, str("class-add-student"), QJsonObject{{str("class_id"), classId}, {str("code"), code(student)}});
     reply = post(&teacher, str("homework"),
                  QJsonObject{{str("teacher_id"), teacher.id}, {str("class_id"), classId}, {str("title"), str("Sums")},
                              {str("description"), str("")}, {str("due_date"), str("2026-03-14")}},
@@ -136,12 +149,15 @@ TEST_F(RestPersonas, TheClientsReadsReturnWhatEachPortalMaySee)
             << read.who << " reading " << read.table.toStdString() << ": " << answer.body.constData();
     }
 
-    // The school links the student by code; then it sees the member's name.
-    ASSERT_EQ(post(&school, str("school_members"),
+    // The school asks the student by code; once accepted it sees the member's name.
+    EXPECT_EQ(post(&school, str("school_members"),
                    QJsonObject{{str("school_id"), school.id}, {str("member_id"), student.id},
                                {str("member_role"), str("student")}})
                   .status,
-              201);
+              403);
+    askAndAccept(school, str("school-add-member"),
+                 QJsonObject{{str("school_id"), school.id}, {str("mode"), str("link")}, {str("role"), str("student")},
+                             {str("code"), code(student)}});
     reply = get(&school, str("school_members"),
                 {{str("select"), str("member:member_id(id, display_name)")}, {str("school_id"), str("eq.") + school.id},
                  {str("member_role"), str("eq.student")}});

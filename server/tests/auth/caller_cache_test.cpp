@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <QUuid>
+
 #include <gtest/gtest.h>
 
 using namespace lumivra;
@@ -22,10 +24,17 @@ http::HttpRequest withToken(const QByteArray &token)
     return request;
 }
 
-QByteArray token(const QString &sub, qint64 exp)
+// A user's id for a short name.
+QString idOf(const QString &name)
 {
-    return Jwt::sign(QJsonObject{{QStringLiteral("sub"), sub},
+    return QUuid::createUuidV5(QUuid(), name).toString(QUuid::WithoutBraces);
+}
+
+QByteArray token(const QString &name, qint64 exp, const QString &audience = QStringLiteral("authenticated"))
+{
+    return Jwt::sign(QJsonObject{{QStringLiteral("sub"), idOf(name)},
                                  {QStringLiteral("role"), QStringLiteral("authenticated")},
+                                 {QStringLiteral("aud"), audience},
                                  {QStringLiteral("exp"), exp}},
                      kSecret);
 }
@@ -39,11 +48,11 @@ TEST(CallerCache, AnswersLikeVerificationAndForgetsTokensAtTheirExpiry)
 
     const auto first = cache.resolve(withToken(ann), kNow);
     ASSERT_TRUE(first.caller);
-    EXPECT_EQ(first.caller->userId, QStringLiteral("ann"));
+    EXPECT_EQ(first.caller->userId, idOf(QStringLiteral("ann")));
     EXPECT_EQ(first.caller->claimsJson, QJsonDocument(first.caller->claims).toJson(QJsonDocument::Compact));
     EXPECT_EQ(cache.size(), 1);
     // Remembered, and still refused once the expiry and the clock skew have passed.
-    EXPECT_EQ(cache.resolve(withToken(ann), kNow + 60 + Jwt::kClockSkewSeconds).caller->userId, QStringLiteral("ann"));
+    EXPECT_EQ(cache.resolve(withToken(ann), kNow + 60 + Jwt::kClockSkewSeconds).caller->userId, idOf(QStringLiteral("ann")));
     const auto late = cache.resolve(withToken(ann), kNow + 61 + Jwt::kClockSkewSeconds);
     EXPECT_FALSE(late.caller);
     EXPECT_EQ(late.error, QStringLiteral("JWT expired"));
@@ -59,7 +68,13 @@ TEST(CallerCache, AnswersLikeVerificationAndForgetsTokensAtTheirExpiry)
     for (const Case &c : {Case{tampered, "Invalid JWT"}, Case{token(QStringLiteral("cy"), kNow - 31), "JWT expired"},
                           Case{Jwt::sign(QJsonObject{{QStringLiteral("role"), QStringLiteral("postgres")}}, kSecret),
                                "Invalid JWT role"},
-                          Case{QByteArray(), "No API key found in request"}}) {
+                          Case{QByteArray(), "No API key found in request"},
+                          Case{Jwt::sign(QJsonObject{{QStringLiteral("sub"), QStringLiteral("not-a-user")},
+                                                     {QStringLiteral("role"), QStringLiteral("authenticated")},
+                                                     {QStringLiteral("aud"), QStringLiteral("authenticated")}},
+                                         kSecret),
+                               "Invalid JWT: bad subject"},
+                          Case{token(QStringLiteral("dee"), kNow + 60, QStringLiteral("storage")), "Invalid JWT: bad audience"}}) {
         for (int attempt = 0; attempt < 2; ++attempt) {
             const auto refused = cache.resolve(withToken(c.token), kNow);
             EXPECT_FALSE(refused.caller) << c.error;

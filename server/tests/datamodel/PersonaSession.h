@@ -58,6 +58,17 @@ public:
         return as(persona, sql, params, false, setup);
     }
 
+    // Whether the persona may do it, probed and rolled back: a select must
+    // return a row, a write must change one. `why` gets the refusal, if any.
+    bool allows(const Persona &persona, const QByteArray &sql, const QByteArray &setup = {}, QString *why = nullptr)
+    {
+        const Outcome outcome = probe(persona, sql, {}, setup);
+        if (why != nullptr) {
+            *why = outcome.message;
+        }
+        return outcome.ok && (sql.startsWith("select") ? outcome.rows() > 0 : outcome.affected() > 0);
+    }
+
     // A sign-in account (auth.users) without a profile.
     QString createUser(const QString &email);
     // A sign-in account with a profile of that role.

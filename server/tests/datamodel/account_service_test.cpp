@@ -126,12 +126,16 @@ TEST_F(AccountService, ParentsLinkOrCreateStudentsOnlyAndCreatedAccountsCanSignI
 {
     const QString otherCode = count("select unique_code from profiles where id = $1", params(world.other.userId));
     const QString teacherCode = count("select unique_code from profiles where id = $1", params(world.teacher.userId));
-    const QByteArray link = "select private.parent_link_child($1, $2)";
+    // Linking by code asks; the link exists once the student accepts.
+    const QByteArray link = "select * from private.request_link('parent', $1, $2, null, null)";
     EXPECT_EQ(serviceError(link, params(world.parent.userId, teacherCode)), "No student found with that code.");
     EXPECT_EQ(serviceError(link, params(world.teacher.userId, otherCode)), "Only parent accounts can do this.");
     EXPECT_EQ(serviceError(link, params(world.parent.userId, otherCode)), "");
-    EXPECT_EQ(serviceError(link, params(world.parent.userId, otherCode)), ""); // linking twice is fine
-    EXPECT_EQ(count("select count(*) from parent_child_links where parent_id = $1", params(world.parent.userId)), "2");
+    EXPECT_EQ(serviceError(link, params(world.parent.userId, otherCode)), ""); // asking twice is fine
+    EXPECT_EQ(count("select count(*) from parent_child_links where parent_id = $1", params(world.parent.userId)), "1");
+    EXPECT_EQ(count("select count(*) from link_requests where requester_id = $1 and member_id = $2",
+                    params(world.parent.userId, world.other.userId)),
+              "1");
 
     const QByteArray create = "select private.parent_create_child($1, $2, $3, $4)";
     const QString users = count("select count(*) from auth.users");
@@ -154,7 +158,7 @@ TEST_F(AccountService, ParentsLinkOrCreateStudentsOnlyAndCreatedAccountsCanSignI
     EXPECT_EQ(kid.text(0, 0), "student");
     EXPECT_EQ(kid.text(0, 1), "Kid");
     EXPECT_TRUE(kid.boolean(0, 2));
-    EXPECT_TRUE(kid.boolean(0, 3));
+    EXPECT_TRUE(kid.boolean(0, 3)); // made by the parent: linked at once
 }
 
 TEST_F(AccountService, DeletingAChildNeedsTheLinkAndReportsSubscriptionsToCancel)

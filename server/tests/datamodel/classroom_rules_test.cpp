@@ -1,6 +1,8 @@
 #include "ClassroomWorld.h"
 #include "PersonaSession.h"
 
+#include "db/DbError.h"
+
 #include <gtest/gtest.h>
 
 using namespace lumivra::testing;
@@ -23,10 +25,12 @@ protected:
 
 TEST_F(ClassroomRules, AStudentWhoJoinsLaterSeesExistingHomeworkAsNotSubmitted)
 {
-    ASSERT_TRUE(session
-                    .as(world.teacher, "insert into teacher_class_students (class_id, student_id) values ($1, $2)",
-                        params(world.classId, world.other.userId))
-                    .ok);
+    // The teacher asks by code; the student's yes puts them on the roster.
+    const QString request = session.adminScalar(
+        "select request_id from private.request_link('class', $1, (select unique_code from profiles where id = $2), "
+        "null, $3)",
+        params(world.teacher.userId, world.other.userId, world.classId));
+    ASSERT_TRUE(session.as(world.other, "select answer_link_request($1, true)", params(request)).ok);
     const Outcome rows = session.as(world.other,
                                     "select h.title, s.status from homework h join homework_submissions s "
                                     "on s.homework_id = h.id order by h.title");
@@ -54,13 +58,18 @@ TEST_F(ClassroomRules, AStudentWhoJoinsLaterSeesExistingHomeworkAsNotSubmitted)
 
 TEST_F(ClassroomRules, RosterRefusesDuplicatesAndAccountsThatAreNotStudents)
 {
-    const QByteArray add = "insert into teacher_class_students (class_id, student_id) values ($1, $2)";
-    const Outcome duplicate = session.probe(world.teacher, add, params(world.classId, world.student.userId));
-    EXPECT_FALSE(duplicate.ok);
-    EXPECT_EQ(duplicate.message, "That student is already in this class.");
-    const Outcome parent = session.probe(world.teacher, add, params(world.classId, world.parent.userId));
-    EXPECT_FALSE(parent.ok);
-    EXPECT_EQ(parent.message, "Only student accounts can be added to a class.");
+    // Rows come from accepted requests and the service; the rules hold there too.
+    const auto refusal = [&](const QString &studentId) -> QString {
+        try {
+            session.admin("insert into teacher_class_students (class_id, student_id) values ($1, $2)",
+                          params(world.classId, studentId));
+        } catch (const lumivra::db::DbError &error) {
+            return error.message;
+        }
+        return {};
+    };
+    EXPECT_EQ(refusal(world.student.userId), "That student is already in this class.");
+    EXPECT_EQ(refusal(world.parent.userId), "Only student accounts can be added to a class.");
 }
 
 TEST_F(ClassroomRules, DeletingAClassRemovesRosterHomeworkAndSubmissionsButKeepsItsChat)
@@ -106,21 +115,20 @@ TEST_F(ClassroomRules, DeletingAnAccountRemovesEverythingItOwns)
 
 TEST_F(ClassroomRules, SeatLimitRefusesStudentsBeyondTheSeatsBought)
 {
+    // Members join when they accept (or when the school creates them): the service's inserts.
     session.admin("update schools set seat_limit = 1 where id = $1", params(world.school.userId));
-    const Outcome refused = session.as(
-        world.school, "insert into school_members (school_id, member_id, member_role) values ($1, $2, 'student')",
-        params(world.school.userId, world.other.userId));
-    EXPECT_FALSE(refused.ok);
-    EXPECT_EQ(refused.message, "No seats left. Buy more seats to add students.");
-    const Outcome wrongRole = session.as(
-        world.school, "insert into school_members (school_id, member_id, member_role) values ($1, $2, 'teacher')",
-        params(world.school.userId, world.other.userId));
-    EXPECT_FALSE(wrongRole.ok);
-    EXPECT_EQ(wrongRole.message, "That account is not a teacher.");
-    const Outcome teacher = session.as(
-        world.school, "insert into school_members (school_id, member_id, member_role) values ($1, $2, 'teacher')",
-        params(world.school.userId, world.teacher.userId));
-    EXPECT_TRUE(teacher.ok) << teacher.message.toStdString();
+    const auto join = [&](const QString &memberId, const char *role) -> QString {
+        try {
+            session.admin("insert into school_members (school_id, member_id, member_role) values ($1, $2, $3)",
+                          params(world.school.userId, memberId, role));
+        } catch (const lumivra::db::DbError &error) {
+            return error.message;
+        }
+        return {};
+    };
+    EXPECT_EQ(join(world.other.userId, "student"), "No seats left. Buy more seats to add students.");
+    EXPECT_EQ(join(world.other.userId, "teacher"), "That account is not a teacher.");
+    EXPECT_EQ(join(world.teacher.userId, "teacher"), "");
     EXPECT_EQ(count("select seats_used from schools where id = $1", params(world.school.userId)), "1");
 }
 

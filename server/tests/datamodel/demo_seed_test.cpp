@@ -70,7 +70,7 @@ TEST(DemoSeed, TheWorldIsVisibleThroughEachPortalsOwnAccess)
               3);
     EXPECT_EQ(session.as(student, "select 1 from homework").rows(), 2);
     EXPECT_GE(session.as(student, "select * from my_conversations()").rows(), 2);
-    EXPECT_EQ(session.as(parent, "select 1 from parent_child_links").rows(), 1);
+    EXPECT_EQ(session.as(parent, "select 1 from parent_child_links").rows(), 3);
     EXPECT_EQ(session.as(parent, "select * from child_conversations($1)", params(student.userId)).rows(), 2);
     EXPECT_EQ(session.as(school, "select 1 from school_members").rows(), 4);
     EXPECT_EQ(session.as(school, "select seats_used from schools").text(), "2");

@@ -55,8 +55,9 @@ const AccessCase kCases[] = {
     // teacher_class_students
     {"teacher_class_students", "select 1 from teacher_class_students where class_id = {class} and student_id = {student}",
      "-y-y----"},
+    // rosters grow only when the student accepts a request (see link_consent_test)
     {"teacher_class_students", "insert into teacher_class_students (class_id, student_id) values ({class}, {other})",
-     "---y----"},
+     "--------"},
     {"teacher_class_students", "update teacher_class_students set student_id = {other} where class_id = {class}",
      "--------"},
     {"teacher_class_students", "delete from teacher_class_students where class_id = {class} and student_id = {student}",
@@ -138,7 +139,7 @@ const AccessCase kCases[] = {
     // school_members and schools
     {"school_members", "select 1 from school_members where school_id = {school} and member_id = {student}", "-----y--"},
     {"school_members", "insert into school_members (school_id, member_id, member_role) values ({me}, {parent}, 'parent')",
-     "-----y--"},
+     "--------"},
     {"school_members", "update school_members set member_role = 'teacher'", "--------"},
     {"school_members", "delete from school_members where school_id = {school} and member_id = {student}", "-----y--"},
     {"schools", "select 1 from schools where id = {school}", "-----y--"},
@@ -190,13 +191,10 @@ TEST(RowAccessMatrix, EveryPersonaSeesAndWritesExactlyWhatTheMatrixAllows)
             const Persona &persona = personas.at(i);
             const QByteArray sql = world.fill(cell.statement, persona);
             const QByteArray setup = world.fill(cell.setup, persona);
-            const Outcome outcome = session.probe(persona, sql, {}, setup);
-            const bool isSelect = sql.startsWith("select");
-            const bool succeeded = outcome.ok && (isSelect ? outcome.rows() > 0 : outcome.affected() > 0);
-            const bool expected = cell.allowed[i] == 'y';
-            EXPECT_EQ(succeeded, expected)
+            QString refusal;
+            EXPECT_EQ(session.allows(persona, sql, setup, &refusal), cell.allowed[i] == 'y')
                 << cell.table << " as " << persona.name.toStdString() << ": " << sql.toStdString()
-                << (outcome.ok ? "" : "\n  refused: " + outcome.message.toStdString());
+                << "\n  refused: " << refusal.toStdString();
         }
     }
 }

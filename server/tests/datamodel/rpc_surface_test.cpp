@@ -21,7 +21,10 @@ TEST(RpcSurface, TheClientsProceduresAndOnlyThoseAreCallableByRequestRoles)
         "admin_download_counts_by_country", "admin_download_counts_by_us_state", "admin_math_game_counts",
         "admin_download_counts_game", "admin_download_counts_by_country_game", "admin_download_counts_by_us_state_game",
         "admin_finance_game_counts", "admin_download_counts_finance", "admin_download_counts_by_country_finance",
-        "admin_download_counts_by_us_state_finance"};
+        "admin_download_counts_by_us_state_finance",
+        // link requests and the names of a chat's members
+        "my_link_requests", "my_sent_link_requests", "answer_link_request", "cancel_link_request",
+        "conversation_member_names"};
     // Callable functions (not of an extension, not triggers) in "public" and "private" that a request role
     // may execute.
     const auto callable = session.admin(

@@ -74,22 +74,21 @@ TEST_F(XpAndTier, XpEventsAddUpAndSelfAwardsKeepTheirFixedAmounts)
         int amount;
         const char *category;
         bool accepted;
+        int credited; // a self-award pays only for what is there: the student has one belief reason
     };
     const Award awards[] = {
-        {world.student, 5, "vocab_word_added", true},     {world.student, 9, "belief_reason_added", true},
-        {world.student, 6, "vocab_word_added", false},    {world.student, 12, "belief_reason_added", false},
-        {world.student, 5, "Custom reward", false},       {world.teacher, 250, "Custom reward", true},
-        {world.parent, 7, "Helped at home", true},        {world.teacher, 0, "Nothing", false},
-        {world.parent, -5, "Penalty", false},
+        {world.student, 5, "vocab_word_added", true, 5},   {world.student, 9, "belief_reason_added", true, 3},
+        {world.student, 6, "vocab_word_added", false, 0},  {world.student, 12, "belief_reason_added", false, 0},
+        {world.student, 5, "Custom reward", false, 0},     {world.teacher, 250, "Custom reward", false, 0},
+        {world.teacher, 100, "Custom reward", true, 100},  {world.parent, 7, "Helped at home", true, 7},
+        {world.teacher, 0, "Nothing", false, 0},           {world.parent, -5, "Penalty", false, 0},
     };
     int expected = before;
     for (const Award &award : awards) {
         const Outcome outcome =
             session.as(award.by, insert, params(world.student.userId, award.by.userId, award.amount, award.category));
         EXPECT_EQ(outcome.ok, award.accepted) << award.category << " " << award.amount;
-        if (award.accepted) {
-            expected += award.amount;
-        }
+        expected += award.credited;
     }
     EXPECT_EQ(xpOf(world.student), expected);
 

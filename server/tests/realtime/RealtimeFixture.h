@@ -47,6 +47,7 @@ protected:
     QByteArray token(const QString &userId, qint64 expiresIn = 3600)
     {
         return auth::Jwt::sign(QJsonObject{{QStringLiteral("role"), QStringLiteral("authenticated")},
+                                           {QStringLiteral("aud"), QStringLiteral("authenticated")},
                                            {QStringLiteral("sub"), userId},
                                            {QStringLiteral("exp"), QDateTime::currentSecsSinceEpoch() + expiresIn}},
                                server.app().config().jwtSecret);

@@ -92,3 +92,32 @@ TEST_F(RestSafety, TheSchemaIsReadOnceAndShared)
     EXPECT_EQ(head.status, 200);
     EXPECT_TRUE(head.body.isEmpty());
 }
+
+// A NUL would end the value early inside PostgreSQL ("Bob%00ZZZ" deleting
+// "Bob"); bytes that are not UTF-8 would reach it mangled. Both are refused
+// before anything runs.
+TEST_F(RestSafety, QueryValuesWithNulOrInvalidUtf8AreRefused)
+{
+    const QByteArray token = tokenFor(kAlice);
+    const struct {
+        const char *method;
+        const char *path;
+    } cases[] = {
+        {"DELETE", "/rest/v1/people?display_name=eq.Bob%00ZZZ"},
+        {"GET", "/rest/v1/people?display_name=eq.Bob%00"},
+        {"GET", "/rest/v1/people?display_name=in.(Bob,%00)"},
+        {"GET", "/rest/v1/people?display_name=eq.%FF%FE"},
+        {"GET", "/rest/v1/people?display_name=eq.%C0%AF"},
+        {"PATCH", "/rest/v1/people?display_name=eq.Bob%00x"},
+        {"GET", "/rest/v1/people?select=id%00"},
+        {"POST", "/rest/v1/rpc/person_named?p_name=Bob%00"},
+    };
+    for (const auto &c : cases) {
+        const auto reply = call(c.method, QString::fromLatin1(c.path), R"({"age":1})", token);
+        EXPECT_EQ(reply.status, 400) << c.method << ' ' << c.path << ' ' << reply.body.constData();
+    }
+    EXPECT_EQ(count("people"), QStringLiteral("3"));
+    EXPECT_EQ(server->database().scalar("select age from people where display_name = 'Bob'"), QStringLiteral("12"));
+    // Ordinary non-ASCII text still works.
+    EXPECT_EQ(get(QStringLiteral("/rest/v1/people?display_name=eq.Th%C3%A0nh"), token).status, 200);
+}

@@ -26,6 +26,9 @@ inline QByteArray tokenFor(const QByteArray &secret, const QString &role, const 
     if (!userId.isEmpty()) {
         claims.insert(QStringLiteral("sub"), userId);
     }
+    if (role == QLatin1String("authenticated")) {
+        claims.insert(QStringLiteral("aud"), QStringLiteral("authenticated"));
+    }
     return auth::Jwt::sign(claims, secret);
 }
 

@@ -1,5 +1,6 @@
 #include "StorageFixture.h"
 
+#include <QFile>
 #include <QJsonDocument>
 
 using namespace lumivra::testing;
@@ -107,3 +108,23 @@ TEST_F(StorageRoundTrip, EmptyFilesAreStoredToo)
 }
 
 } // namespace
+
+// Homework files are children's work: only the service's own user may read
+// them on disk, and the folders holding them are closed to others too.
+TEST_F(StorageRoundTrip, StoredFilesAndTheirFoldersAreTheServicesAlone)
+{
+    const auto uploaded = server.request("POST", QStringLiteral("/storage/v1/object/private-test/essay.txt"),
+                                         "my essay", bearer(token(alice)));
+    ASSERT_EQ(uploaded.status, 200) << uploaded.body.constData();
+    const QString objects = server.dataDir() + QStringLiteral("/storage/objects");
+    const QStringList files = storedFiles(server.dataDir());
+    ASSERT_EQ(files.size(), 1);
+    const QFileDevice::Permissions file = QFile::permissions(objects + QLatin1Char('/') + files.first());
+    EXPECT_TRUE(file.testFlag(QFileDevice::ReadOwner) && file.testFlag(QFileDevice::WriteOwner));
+    EXPECT_FALSE(file & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
+                         | QFileDevice::WriteOther)); // 0600
+    for (const QString &folder : {objects, server.dataDir() + QStringLiteral("/storage/tmp")}) {
+        const QFileDevice::Permissions mode = QFile::permissions(folder);
+        EXPECT_FALSE(mode & (QFileDevice::ReadOther | QFileDevice::ReadGroup | QFileDevice::ExeOther)) << folder.toStdString();
+    }
+}

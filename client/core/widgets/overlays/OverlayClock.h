@@ -7,7 +7,8 @@
 namespace lumivra {
 
 // The animation clock of an overlay: a position in seconds that repeats every 1000 seconds and
-// only advances while running. Each tick asks the overlay for a new frame.
+// only advances while running. Each tick asks the overlay for a new frame. All running clocks
+// of a thread tick from one timer, so the layers' changes of a frame are painted in one pass.
 class OverlayClock final : public QObject {
     Q_OBJECT
 public:
@@ -15,9 +16,10 @@ public:
     static constexpr int frameIntervalMs = 16;
 
     explicit OverlayClock(QObject *parent = nullptr);
+    ~OverlayClock() override;
 
     double t() const;
-    bool isRunning() const { return m_timer.isActive(); }
+    bool isRunning() const { return m_running; }
     void setRunning(bool running);
     // Jumps to a position (used to pin a frame).
     void setTime(double t);
@@ -26,7 +28,8 @@ signals:
     void frame(double t);
 
 private:
-    QTimer m_timer;
+    bool m_running = false;
+    QMetaObject::Connection m_tick;
     QElapsedTimer m_elapsed;
     double m_base = 0;
 };

@@ -5,7 +5,7 @@
 #include "core/i18n/Localized.h"
 #include "core/router/RouterProvider.h"
 #include "core/shell/content/TestAccountRoleSwitcherContent.h"
-#include "core/supabase/Supabase.h"
+#include "core/auth/ProfileRepository.h"
 #include "core/widgets/kit/BottomSheet.h"
 #include "core/widgets/kit/MaterialIcon.h"
 #include "core/widgets/kit/MessageBar.h"
@@ -69,10 +69,9 @@ void TestAccountRoleSwitcherButton::openSheet()
 QCoro::Task<void> TestAccountRoleSwitcherButton::switchTo(PortalRole role)
 {
     QPointer<TestAccountRoleSwitcherButton> self(this);
-    QJsonObject params{{QStringLiteral("new_role"), storedName(role)}};
     QString failure;
     try {
-        co_await supabase().rpc(QStringLiteral("switch_test_account_role"), params);
+        co_await ProfileRepository().switchTestAccountRole(role);
     } catch (const std::exception &error) {
         failure = QString::fromUtf8(error.what());
     }

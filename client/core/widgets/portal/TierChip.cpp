@@ -1,7 +1,7 @@
 #include "core/widgets/portal/TierChip.h"
 
 #include "core/widgets/portal/ActionTile.h"
-#include "features/shared/subscription/TierOption.h"
+#include "core/auth/SubscriptionTierName.h"
 
 namespace lumivra::widgets {
 

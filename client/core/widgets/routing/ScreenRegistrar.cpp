@@ -1,5 +1,7 @@
 #include "core/widgets/routing/ScreenRegistrar.h"
 
+#include "core/widgets/ComingSoonScreen.h"
+
 namespace lumivra {
 
 namespace {
@@ -92,6 +94,29 @@ const ScreenRegistrar::Binding &ScreenRegistrar::binding(const QString &pattern)
 {
     const auto found = m_bindings.constFind(pattern);
     return found == m_bindings.constEnd() ? unbound() : *found;
+}
+
+QWidget *ScreenRegistrar::buildPage(const Profile &profile, const RouteMatch &match, QWidget *parent) const
+{
+    const Binding &bound = binding(match.route->pattern);
+    switch (bound.kind) {
+    case Kind::Home: {
+        QWidget *home = bound.home(profile, match, parent);
+        // Every home names the profile it was built for (the test run's guest or the signed-in user).
+        home->setProperty("profileId", profile.id);
+        return home;
+    }
+    case Kind::Screen:
+        return bound.screen(match, parent);
+    case Kind::NotBuiltYet: {
+        auto *placeholder = new ComingSoonScreen(bound.title, parent);
+        placeholder->setProperty("notBuiltYet", true);
+        return placeholder;
+    }
+    case Kind::Unbound:
+        break;
+    }
+    return nullptr;
 }
 
 QStringList ScreenRegistrar::problems() const

@@ -38,6 +38,9 @@ public:
     };
 
     explicit ScreenRegistrar(const QList<RouteDef> &routes);
+    // Factories may keep a reference to the registrar (the portal preview does).
+    ScreenRegistrar(const ScreenRegistrar &) = delete;
+    ScreenRegistrar &operator=(const ScreenRegistrar &) = delete;
 
     // Binds a route (its pattern exactly as in the route table) to its screen.
     void screen(const QString &pattern, ScreenFactory factory);
@@ -55,6 +58,10 @@ public:
     void setOwner(const QString &owner) { m_owner = owner; }
 
     [[nodiscard]] const Binding &binding(const QString &pattern) const;
+    // What a route shows: a portal home built from `profile` (it names the profile in its
+    // "profileId" property), any other route's screen, ComingSoonScreen (property
+    // "notBuiltYet") for a route not built yet; nullptr for a route bound to nothing.
+    [[nodiscard]] QWidget *buildPage(const Profile &profile, const RouteMatch &match, QWidget *parent) const;
     // Everything wrong with the bindings, one line each; empty when every route is bound exactly once.
     [[nodiscard]] QStringList problems() const;
     // The routes still marked not built yet, in route-table order.

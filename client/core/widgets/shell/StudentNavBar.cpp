@@ -27,6 +27,12 @@ void StudentNavBar::setCurrentTab(int tab)
     }
 }
 
+void StudentNavBar::setGlowShown(bool shown)
+{
+    m_glowShown = shown;
+    update();
+}
+
 QRectF StudentNavBar::tapRect(int tab) const
 {
     const shell::TapArea area = shell::kStudentBarTapAreas.at(size_t(tab));
@@ -43,7 +49,9 @@ void StudentNavBar::paintEvent(QPaintEvent *)
     glow.setAlphaF(0.55);
     const QPixmap image = studentNavBarImage();
     if (!image.isNull()) {
-        paintNavGlow(painter, shell::glowRect(m_current, bar), glow);
+        if (m_glowShown) {
+            paintNavGlow(painter, shell::glowRect(m_current, bar), glow);
+        }
         painter.drawPixmap(QRectF(QPointF(0, 0), bar), image, QRectF(image.rect()));
         return;
     }
@@ -52,7 +60,9 @@ void StudentNavBar::paintEvent(QPaintEvent *)
     painter.setBrush(QColor(255, 255, 255, 235));
     painter.drawRoundedRect(QRectF(QPointF(0, 0), bar).adjusted(1, 1, -1, -1), 24, 24);
     glow.setAlphaF(0.25);
-    paintNavGlow(painter, shell::glowRect(m_current, bar), glow, 8, 0);
+    if (m_glowShown) {
+        paintNavGlow(painter, shell::glowRect(m_current, bar), glow, 8, 0);
+    }
     painter.setPen(QColor(0xFF0C4A6E));
     for (int tab = 0; tab < shell::kStudentTabCount; ++tab) {
         painter.drawText(tapRect(tab).adjusted(4, 0, -4, 0), Qt::AlignCenter | Qt::TextWordWrap, m_labels.value(tab));

@@ -13,6 +13,8 @@ public:
     explicit StudentNavBar(QStringList labels, QWidget *parent = nullptr);
 
     void setCurrentTab(int tab);
+    // The portal preview shows the bar without the glow.
+    void setGlowShown(bool shown);
     [[nodiscard]] int currentTab() const { return m_current; }
     // The tap area of tab `tab`, in bar coordinates.
     [[nodiscard]] QRectF tapRect(int tab) const;
@@ -28,6 +30,7 @@ protected:
 private:
     QStringList m_labels;
     int m_current = 0;
+    bool m_glowShown = true;
 };
 
 } // namespace lumivra::widgets

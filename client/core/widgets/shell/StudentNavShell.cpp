@@ -7,7 +7,6 @@
 #include "core/shell/content/StudentNavContent.h"
 #include "core/widgets/shell/StudentNavBar.h"
 #include "core/widgets/shell/StudentNavRail.h"
-#include "features/shared/subscription/TierGate.h"
 
 #include <QResizeEvent>
 
@@ -40,9 +39,9 @@ SubscriptionTier currentProfileTier()
     return SubscriptionTier::Free;
 }
 
-StudentNavShell::StudentNavShell(AppRouter &router, ShellPageStack::PageFactory pages, TierSource tier,
-                                 QWidget *parent)
-    : QWidget(parent), m_tier(tier ? std::move(tier) : TierSource(&currentProfileTier)),
+StudentNavShell::StudentNavShell(AppRouter &router, ShellPageStack::PageFactory pages, TierGate gate,
+                                 TierSource tier, QWidget *parent)
+    : QWidget(parent), m_gate(std::move(gate)), m_tier(tier ? std::move(tier) : TierSource(&currentProfileTier)),
       m_pages(new ShellPageStack(ShellKind::Student, router, std::move(pages), this)),
       m_rail(new StudentNavRail(labelsIn(localeProvider().languageCode()), this)),
       m_bar(new StudentNavBar(labelsIn(localeProvider().languageCode()), this))
@@ -68,7 +67,7 @@ void StudentNavShell::tapTab(int index)
     }
     if (index > 0) {
         const StudentNavContent &content = localized(studentNavContent(), localeProvider().languageCode());
-        if (!checkTierAccess(this, m_tier(), content.descriptions.at(size_t(index)), content.labels.at(size_t(index)),
+        if (!m_gate(this, m_tier(), content.descriptions.at(size_t(index)), content.labels.at(size_t(index)),
                              SubscriptionTier::Platinum)) {
             return;
         }

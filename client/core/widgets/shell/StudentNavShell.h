@@ -21,8 +21,12 @@ class StudentNavShell final : public QWidget {
 public:
     // The signed-in student's tier (free while no profile is loaded, as in a test run).
     using TierSource = std::function<SubscriptionTier()>;
+    // The tier gate (checkTierAccess): (context, current tier, description, feature name, required tier)
+    // → whether the feature may open; it shows its own dialog when not.
+    using TierGate = std::function<bool(QWidget *context, SubscriptionTier currentTier, const QString &description,
+                                        const QString &featureName, SubscriptionTier requiredTier)>;
 
-    StudentNavShell(AppRouter &router, ShellPageStack::PageFactory pages, TierSource tier = {},
+    StudentNavShell(AppRouter &router, ShellPageStack::PageFactory pages, TierGate gate, TierSource tier = {},
                     QWidget *parent = nullptr);
 
     // A tap on tab `index`: asks the gate for tabs after Home, then goes there.
@@ -43,6 +47,7 @@ protected:
 private:
     void relayout();
 
+    TierGate m_gate;
     TierSource m_tier;
     ShellPageStack *m_pages;
     StudentNavRail *m_rail;

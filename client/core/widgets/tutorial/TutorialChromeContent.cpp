@@ -1,5 +1,7 @@
 #include "core/widgets/tutorial/TutorialStep.h"
 
+#include "core/i18n/FiveLanguages.h"
+
 namespace lumivra::widgets {
 
 namespace {
@@ -17,19 +19,8 @@ constexpr TutorialChromeContent kSesotho{"Koala", "Tlola", "Morao", "E latelang"
 
 const TutorialChromeContent &tutorialChromeFor(const QString &languageCode)
 {
-    if (languageCode == QLatin1String("es")) {
-        return kSpanish;
-    }
-    if (languageCode == QLatin1String("af")) {
-        return kAfrikaans;
-    }
-    if (languageCode == QLatin1String("zu")) {
-        return kZulu;
-    }
-    if (languageCode == QLatin1String("st")) {
-        return kSesotho;
-    }
-    return kEnglish;
+    static const LocalizedMap<TutorialChromeContent> content = inFiveLanguages(kEnglish, kSpanish, kAfrikaans, kZulu, kSesotho);
+    return localized(content, languageCode);
 }
 
 } // namespace lumivra::widgets

@@ -1,5 +1,7 @@
 #include "features/admin/dashboard/AdminCountersCard.h"
 
+#include "core/theme/ThemeColors.h"
+
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "features/admin/dashboard/AdminProviders.h"
@@ -62,11 +64,11 @@ AdminCountersCard::AdminCountersCard(QWidget *parent) : QFrame(parent)
         auto *label = new QLabel(labelFor(role, texts), m_rows);
         label->setObjectName(QStringLiteral("countLabel_") + storedName(role));
         label->setWordWrap(true);
-        label->setStyleSheet(QStringLiteral("color: #334155; font-size: 14px;"));
+        label->setStyleSheet(themeStyle(QStringLiteral("color: {body}; font-size: 14px;")));
         auto *count = new QLabel(kPending, m_rows);
         count->setObjectName(QStringLiteral("count_") + storedName(role));
         count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        count->setStyleSheet(QStringLiteral("color: #0C4A6E; font-size: 20px; font-weight: 700;"));
+        count->setStyleSheet(themeStyle(QStringLiteral("color: {appBarText}; font-size: 20px; font-weight: 700;")));
         grid->addWidget(label, line, 0);
         grid->addWidget(count, line, 1);
         m_labels.insert(role, label);
@@ -80,7 +82,7 @@ AdminCountersCard::AdminCountersCard(QWidget *parent) : QFrame(parent)
     m_error->setObjectName(QStringLiteral("countsError"));
     m_error->setWordWrap(true);
     m_error->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_error->setStyleSheet(QStringLiteral("color: #DC2626; font-size: 14px;"));
+    m_error->setStyleSheet(themeStyle(QStringLiteral("color: {danger}; font-size: 14px;")));
     m_error->hide();
     layout->addWidget(m_error);
 

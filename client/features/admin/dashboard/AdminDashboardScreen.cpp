@@ -1,5 +1,7 @@
 #include "features/admin/dashboard/AdminDashboardScreen.h"
 
+#include "core/theme/ThemeColors.h"
+
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "core/router/RouterProvider.h"
@@ -26,12 +28,12 @@ namespace {
 constexpr int kOneColumnMaxWidth = 560;
 constexpr int kTwoColumnMaxWidth = 1120;
 
-constexpr QRgb kAnalyticsColor = 0xFF7C3AED;
-constexpr QRgb kCoachingColor = 0xFFDB2777;
-constexpr QRgb kEmailColor = 0xFF0284C7;
-constexpr QRgb kSchoolEmailColor = 0xFF0D9488;
-constexpr QRgb kAgentsColor = 0xFFEA580C;
-constexpr QRgb kPreviewColor = 0xFF16A34A;
+constexpr QRgb kAnalyticsColor = theme_colors::tileViolet;
+constexpr QRgb kCoachingColor = theme_colors::tilePink;
+constexpr QRgb kEmailColor = theme_colors::brand;
+constexpr QRgb kSchoolEmailColor = theme_colors::tileTeal;
+constexpr QRgb kAgentsColor = theme_colors::alertOrange;
+constexpr QRgb kPreviewColor = theme_colors::success;
 
 } // namespace
 
@@ -111,7 +113,7 @@ void AdminDashboardScreen::followBackdrop()
 {
     const bool onScene =
         holidayPackProvider().value().has_value() || themePackProvider().value() != ThemePack::defaultPack;
-    const QColor color = onScene ? QColor(Qt::white) : QColor(0xFF0C4A6E);
+    const QColor color = onScene ? QColor(Qt::white) : QColor(theme_colors::appBarText);
     for (QWidget *header : std::as_const(m_sectionHeaders)) {
         header->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(color.name()));
         if (onScene) {

@@ -1,5 +1,7 @@
 #include "features/admin/dashboard/AdminTitleBar.h"
 
+#include "core/theme/ThemeColors.h"
+
 #include "core/auth/LogOut.h"
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
@@ -19,7 +21,7 @@
 namespace lumivra {
 
 namespace {
-constexpr QRgb kBarTextColor = 0xFF0C4A6E;
+constexpr QRgb kBarTextColor = theme_colors::appBarText;
 } // namespace
 
 AdminTitleBar::AdminTitleBar(const Profile &profile, QWidget *parent)
@@ -27,8 +29,8 @@ AdminTitleBar::AdminTitleBar(const Profile &profile, QWidget *parent)
 {
     setObjectName(QStringLiteral("AdminTitleBar"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#AdminTitleBar { background: rgba(255,255,255,0.94);"
-                                 " border-bottom: 1px solid #E2E8F0; }"));
+    setStyleSheet(themeStyle(QStringLiteral("#AdminTitleBar { background: rgba(255,255,255,0.94);"
+                                 " border-bottom: 1px solid {border}; }")));
     const QString language = localeProvider().languageCode();
     const AdminDashboardContent &texts = localized(adminDashboardContent(), language);
 
@@ -45,7 +47,7 @@ AdminTitleBar::AdminTitleBar(const Profile &profile, QWidget *parent)
     font.setPixelSize(20);
     font.setBold(true);
     m_title->setFont(font);
-    m_title->setStyleSheet(QStringLiteral("color: #0C4A6E;"));
+    m_title->setStyleSheet(themeStyle(QStringLiteral("color: {appBarText};")));
     m_title->installEventFilter(this);
     row->addWidget(m_title, 1);
 
@@ -65,9 +67,9 @@ AdminTitleBar::AdminTitleBar(const Profile &profile, QWidget *parent)
     m_logOut->setObjectName(QStringLiteral("logOutButton"));
     m_logOut->setFlat(true);
     m_logOut->setCursor(Qt::PointingHandCursor);
-    m_logOut->setStyleSheet(QStringLiteral("QPushButton { color: #0284C7; border: none; background: transparent;"
+    m_logOut->setStyleSheet(themeStyle(QStringLiteral("QPushButton { color: {brand}; border: none; background: transparent;"
                                            " padding: 6px 10px; font-weight: 600; border-radius: 8px; }"
-                                           "QPushButton:hover { background: rgba(2,132,199,0.08); }"));
+                                           "QPushButton:hover { background: rgba(2,132,199,0.08); }")));
     connect(m_logOut, &QPushButton::clicked, this, [this] { logOut(this); });
     m_actions.append(m_logOut);
 

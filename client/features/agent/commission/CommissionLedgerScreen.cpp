@@ -1,12 +1,14 @@
 #include "features/agent/commission/CommissionLedgerScreen.h"
 
+#include "core/theme/ThemeColors.h"
+
 #include "core/i18n/LocaleNotifier.h"
 #include "core/widgets/kit/MaterialIcon.h"
 #include "core/widgets/portal/ActionTile.h"
 #include "features/agent/commission/CommissionLedgerProvider.h"
 #include "features/agent/commission/CommissionMonthGroup.h"
 #include "features/agent/commission/content/CommissionLedgerContent.h"
-#include "features/agent/shared/RefreshableList.h"
+#include "core/widgets/kit/RefreshableList.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,8 +18,8 @@ namespace lumivra {
 
 namespace {
 
-constexpr QRgb kPaidGreen = 0xFF16A34A;
-constexpr QRgb kPendingOrange = 0xFFEA580C;
+constexpr QRgb kPaidGreen = theme_colors::success;
+constexpr QRgb kPendingOrange = theme_colors::alertOrange;
 
 QLabel *label(const QString &text, const QString &objectName, const QString &style, QWidget *parent)
 {
@@ -42,10 +44,10 @@ QWidget *monthHeading(const CommissionMonthGroup &group)
     auto *row = new QHBoxLayout(heading);
     row->setContentsMargins(12, 6, 14, 6);
     row->addWidget(label(group.key, QStringLiteral("ledgerMonthKey"),
-                         QStringLiteral("font-size: 16px; font-weight: 600; color: #0F172A;"), heading),
+                         themeStyle(QStringLiteral("font-size: 16px; font-weight: 600; color: {heading};")), heading),
                    1);
     row->addWidget(label(formatDollars(group.total), QStringLiteral("ledgerMonthTotal"),
-                         QStringLiteral("font-size: 16px; font-weight: 700; color: #0284C7;"), heading));
+                         themeStyle(QStringLiteral("font-size: 16px; font-weight: 700; color: {brand};")), heading));
     return spaced;
 }
 
@@ -68,16 +70,16 @@ QWidget *rowCard(const CommissionRow &entry, const CommissionLedgerContent &text
     auto *textColumn = new QVBoxLayout;
     textColumn->setSpacing(2);
     textColumn->addWidget(label(entry.subscriberName, QStringLiteral("ledgerRowName"),
-                            QStringLiteral("font-size: 15px; font-weight: 600; color: #0F172A;"), card));
+                            themeStyle(QStringLiteral("font-size: 15px; font-weight: 600; color: {heading};")), card));
     const QString prefix = entry.isSubAgentBonus ? texts.bonusPrefix : texts.grossPrefix;
     textColumn->addWidget(label(prefix + formatDollars(entry.grossAmount), QStringLiteral("ledgerRowSubtitle"),
-                            QStringLiteral("font-size: 13px; color: #64748B;"), card));
+                            themeStyle(QStringLiteral("font-size: 13px; color: {muted};")), card));
     row->addLayout(textColumn, 1);
 
     auto *amounts = new QVBoxLayout;
     amounts->setSpacing(2);
     auto *amount = label(formatDollars(entry.commissionAmount), QStringLiteral("ledgerRowAmount"),
-                         QStringLiteral("font-size: 15px; font-weight: 700; color: #0F172A;"), card);
+                         themeStyle(QStringLiteral("font-size: 15px; font-weight: 700; color: {heading};")), card);
     amount->setAlignment(Qt::AlignRight);
     amounts->addWidget(amount);
     const bool paid = entry.paidAt.has_value();

@@ -1,5 +1,7 @@
 #include "features/agent/home/AgentHomeScreen.h"
 
+#include "core/theme/ThemeColors.h"
+
 #include "core/i18n/LocaleNotifier.h"
 #include "core/router/RouterProvider.h"
 #include "core/widgets/kit/MaterialIcon.h"
@@ -20,7 +22,7 @@ namespace lumivra {
 
 namespace {
 
-constexpr QRgb kLeaderboardOrange = 0xFFFF9800;
+constexpr QRgb kLeaderboardOrange = theme_colors::tileOrange;
 const QString kTestRunProfileId = QStringLiteral("test-run");
 
 void openSettings()

@@ -1,10 +1,12 @@
 #include "features/agent/leaderboard/AgentLeaderboardScreen.h"
 
+#include "core/theme/ThemeColors.h"
+
 #include "core/auth/AuthProviders.h"
 #include "core/i18n/LocaleNotifier.h"
 #include "features/agent/leaderboard/LeaderboardProvider.h"
 #include "features/agent/leaderboard/content/AgentLeaderboardContent.h"
-#include "features/agent/shared/RefreshableList.h"
+#include "core/widgets/kit/RefreshableList.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,7 +24,7 @@ QWidget *entryCard(const LeaderboardEntry &entry, bool own, const AgentLeaderboa
     card->setObjectName(QStringLiteral("leaderboardRow"));
     card->setProperty("ownEntry", own);
     card->setStyleSheet(QStringLiteral("QFrame#leaderboardRow { background: %1; border-radius: 14px; }")
-                            .arg(own ? QStringLiteral("#E0F2FE") : QStringLiteral("white")));
+                            .arg(own ? themeStyle(QStringLiteral("{brandPale}")) : QStringLiteral("white")));
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(14, 10, 16, 10);
     row->setSpacing(14);
@@ -39,7 +41,7 @@ QWidget *entryCard(const LeaderboardEntry &entry, bool own, const AgentLeaderboa
 
     auto *name = new QLabel(own ? entry.displayName + texts.youSuffix : entry.displayName, card);
     name->setObjectName(QStringLiteral("leaderboardName"));
-    name->setStyleSheet(QStringLiteral("font-size: 15px; color: #0F172A; font-weight: %1;").arg(own ? 700 : 500));
+    name->setStyleSheet(themeStyle(QStringLiteral("font-size: 15px; color: {heading}; font-weight: %1;")).arg(own ? 700 : 500));
     row->addWidget(name, 1);
 
     auto *sales = new QLabel(salesLabel(entry.salesCount, texts.sale, texts.sales), card);

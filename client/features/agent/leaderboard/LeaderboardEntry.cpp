@@ -1,14 +1,16 @@
 #include "features/agent/leaderboard/LeaderboardEntry.h"
 
+#include "core/theme/ThemeColors.h"
+
 namespace lumivra {
 
 namespace {
 
-constexpr QRgb kGold = 0xFFFFD700;
-constexpr QRgb kSilver = 0xFFC0C0C0;
-constexpr QRgb kBronze = 0xFFCD7F32;
-constexpr QRgb kBlue = 0xFF0284C7;
-constexpr QRgb kLightBlue = 0xFFE0F2FE;
+constexpr QRgb kGold = theme_colors::medalGold;
+constexpr QRgb kSilver = theme_colors::medalSilver;
+constexpr QRgb kBronze = theme_colors::tierBronze;
+constexpr QRgb kBlue = theme_colors::brand;
+constexpr QRgb kLightBlue = theme_colors::brandPale;
 
 int wholeNumber(const QJsonValue &value)
 {

@@ -1,5 +1,7 @@
 #include "features/agent/settings/AgentSettingsScreen.h"
 
+#include "core/theme/ThemeColors.h"
+
 #include "core/i18n/LocaleNotifier.h"
 #include "core/router/RouterProvider.h"
 #include "core/widgets/portal/SettingsGroup.h"
@@ -7,7 +9,7 @@
 #include "features/agent/contract/SignedContractProvider.h"
 #include "features/agent/home/AgentTutorialSteps.h"
 #include "features/agent/settings/content/AgentSettingsContent.h"
-#include "features/shared/portal_home/PortalHomeLayout.h"
+#include "core/widgets/portal/PortalHomeLayout.h"
 #include "features/shared/settings_rows/PortalSettingsRows.h"
 
 #include <QVBoxLayout>
@@ -15,7 +17,7 @@
 namespace lumivra {
 
 namespace {
-constexpr QRgb kSignedGreen = 0xFF16A34A;
+constexpr QRgb kSignedGreen = theme_colors::success;
 }
 
 AgentSettingsScreen::AgentSettingsScreen(QWidget *parent) : QWidget(parent)

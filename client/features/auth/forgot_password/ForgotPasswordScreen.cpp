@@ -1,13 +1,15 @@
 #include "features/auth/forgot_password/ForgotPasswordScreen.h"
 
+#include "core/theme/ThemeColors.h"
+
 #include "core/auth/AuthProviders.h"
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "core/widgets/kit/BusyButton.h"
-#include "features/auth/AccountFieldRules.h"
+#include "core/auth/AccountFieldRules.h"
 #include "features/auth/forgot_password/content/ForgotPasswordContent.h"
-#include "features/auth/ui/AccountUi.h"
-#include "features/auth/ui/FormField.h"
+#include "core/widgets/account/AccountUi.h"
+#include "core/widgets/account/FormField.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -43,7 +45,7 @@ ForgotPasswordScreen::ForgotPasswordScreen(QWidget *parent) : QWidget(parent)
     m_confirmation->setObjectName(QStringLiteral("resetLinkSent"));
     m_confirmation->setAlignment(Qt::AlignCenter);
     m_confirmation->setWordWrap(true);
-    m_confirmation->setStyleSheet(QStringLiteral("font-size: 15px; color: #0F172A; padding-top: 48px;"));
+    m_confirmation->setStyleSheet(themeStyle(QStringLiteral("font-size: 15px; color: {heading}; padding-top: 48px;")));
     m_confirmation->hide();
     column->addWidget(m_confirmation);
     column->addStretch(1);

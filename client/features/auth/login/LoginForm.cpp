@@ -1,6 +1,6 @@
 #include "features/auth/login/LoginForm.h"
 
-#include "features/auth/AccountFieldRules.h"
+#include "core/auth/AccountFieldRules.h"
 
 namespace lumivra {
 

@@ -6,11 +6,11 @@
 #include "core/router/RouterProvider.h"
 #include "core/widgets/kit/BusyButton.h"
 #include "core/widgets/kit/ErrorLine.h"
-#include "features/auth/AccountFailure.h"
+#include "core/auth/AccountFailure.h"
 #include "features/auth/login/LoginForm.h"
 #include "features/auth/login/content/LoginContent.h"
-#include "features/auth/ui/AccountUi.h"
-#include "features/auth/ui/FormField.h"
+#include "core/widgets/account/AccountUi.h"
+#include "core/widgets/account/FormField.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -4,14 +4,14 @@
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "core/router/RouterProvider.h"
-#include "core/supabase/Supabase.h"
+#include "features/auth/reset_required/data/PasswordResetRepository.h"
 #include "core/widgets/kit/BusyButton.h"
 #include "core/widgets/kit/ErrorLine.h"
-#include "features/auth/AccountFieldRules.h"
+#include "core/auth/AccountFieldRules.h"
 #include "features/auth/reset_required/content/ForcedPasswordResetContent.h"
-#include "features/auth/ui/AccountUi.h"
-#include "features/auth/ui/FormField.h"
-#include "features/auth/ui/NewPasswordForm.h"
+#include "core/widgets/account/AccountUi.h"
+#include "core/widgets/account/FormField.h"
+#include "core/widgets/account/NewPasswordForm.h"
 
 #include <QJsonObject>
 #include <QLabel>
@@ -60,11 +60,7 @@ QCoro::Task<void> ForcedPasswordResetScreen::submit()
     QPointer<ForcedPasswordResetScreen> self(this);
     bool failed = false;
     try {
-        co_await authRepositoryProvider().updatePassword(password);
-        if (const auto user = supabase().auth().currentUser()) {
-            const QJsonObject cleared{{QStringLiteral("must_reset_password"), false}};
-            co_await supabase().from(QStringLiteral("profiles")).update(cleared).eq(QStringLiteral("id"), user->id).execute();
-        }
+        co_await PasswordResetRepository().completeReset(password);
     } catch (...) {
         failed = true;
     }

@@ -1,9 +1,11 @@
 #include "features/onboarding/pending_agent/PendingAgentContractScreen.h"
 
+#include "core/theme/ThemeColors.h"
+
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "core/i18n/SupportedLanguages.h"
-#include "features/auth/ui/AccountUi.h"
+#include "core/widgets/account/AccountUi.h"
 #include "features/onboarding/pending_agent/content/PendingAgentContractContent.h"
 #include "features/onboarding/signup/content/SignupContent.h"
 
@@ -37,8 +39,8 @@ PendingAgentContractScreen::PendingAgentContractScreen(std::optional<PendingAgen
 
     auto *card = new QFrame(this);
     card->setObjectName(QStringLiteral("pendingDetails"));
-    card->setStyleSheet(QStringLiteral("#pendingDetails { background: white; border: 1px solid #E2E8F0;"
-                                       " border-radius: 12px; }"));
+    card->setStyleSheet(themeStyle(QStringLiteral("#pendingDetails { background: white; border: 1px solid {border};"
+                                       " border-radius: 12px; }")));
     auto *cardLayout = new QVBoxLayout(card);
     cardLayout->setContentsMargins(16, 12, 16, 12);
     cardLayout->addWidget(account_ui::heading(texts.detailsHeading, card, 13));
@@ -49,7 +51,7 @@ PendingAgentContractScreen::PendingAgentContractScreen(std::optional<PendingAgen
         valueLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
         valueLabel->setWordWrap(true);
         auto *name = new QLabel(label, card);
-        name->setStyleSheet(QStringLiteral("color: #64748B;"));
+        name->setStyleSheet(themeStyle(QStringLiteral("color: {muted};")));
         form->addRow(name, valueLabel);
     };
     row(labels.nameLabel, m_pending->displayName);

@@ -1,6 +1,6 @@
 #include "features/onboarding/signup/SignupForm.h"
 
-#include "features/auth/AccountFieldRules.h"
+#include "core/auth/AccountFieldRules.h"
 
 namespace lumivra {
 

@@ -1,5 +1,7 @@
 #include "features/onboarding/signup/SignupScreen.h"
 
+#include "core/theme/ThemeColors.h"
+
 #include "core/auth/AuthProviders.h"
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
@@ -10,9 +12,9 @@
 #include "core/widgets/kit/ErrorLine.h"
 #include "core/widgets/kit/FlowLayout.h"
 #include "core/widgets/kit/MaterialIcon.h"
-#include "features/auth/AccountFailure.h"
-#include "features/auth/ui/AccountUi.h"
-#include "features/auth/ui/FormField.h"
+#include "core/auth/AccountFailure.h"
+#include "core/widgets/account/AccountUi.h"
+#include "core/widgets/account/FormField.h"
 #include "features/shared/terms/TermsViewerScreen.h"
 #include "features/shared/terms/content/TermsSection.h"
 
@@ -42,10 +44,10 @@ bool onSignupPath() { return locationPath(routerProvider().currentLocation()) ==
 
 QString chipStyle()
 {
-    return QStringLiteral(
-        "QPushButton { background: white; color: #0F172A; border: 1px solid #CBD5E1; border-radius: 16px;"
+    return themeStyle(QStringLiteral(
+        "QPushButton { background: white; color: {heading}; border: 1px solid {borderStrong}; border-radius: 16px;"
         " padding: 6px 14px; }"
-        "QPushButton:checked { background: #E0F2FE; color: #0C4A6E; border: 1px solid #0284C7; }");
+        "QPushButton:checked { background: {brandPale}; color: {appBarText}; border: 1px solid {brand}; }"));
 }
 
 } // namespace
@@ -189,10 +191,10 @@ void SignupScreen::refreshRoleParts()
     m_agentNote->setVisible(agent);
     m_termsButton->setVisible(!agent);
     if (m_termsAccepted) {
-        m_termsButton->setIcon(widgets::materialIcon(QStringLiteral("check_circle"), QColor(0x16, 0xA3, 0x4A)));
+        m_termsButton->setIcon(widgets::materialIcon(QStringLiteral("check_circle"), QColor(theme_colors::success)));
         m_termsButton->setText(account_ui::buttonText(t.termsAccepted));
     } else {
-        m_termsButton->setIcon(widgets::materialIcon(QStringLiteral("description"), QColor(0x02, 0x84, 0xC7)));
+        m_termsButton->setIcon(widgets::materialIcon(QStringLiteral("description"), QColor(theme_colors::brand)));
         m_termsButton->setText(account_ui::buttonText(t.termsButton));
     }
 }

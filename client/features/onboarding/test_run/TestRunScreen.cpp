@@ -1,11 +1,13 @@
 #include "features/onboarding/test_run/TestRunScreen.h"
 
+#include "core/theme/ThemeColors.h"
+
 #include "core/auth/AuthProviders.h"
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "core/router/RouterProvider.h"
 #include "core/widgets/LanguageSelectorButton.h"
-#include "features/auth/ui/AccountUi.h"
+#include "core/widgets/account/AccountUi.h"
 #include "features/onboarding/test_run/GuestProfiles.h"
 #include "features/onboarding/test_run/content/TestRunContent.h"
 
@@ -41,7 +43,7 @@ TestRunScreen::TestRunScreen(QWidget *parent) : QWidget(parent)
 
     auto *prompt = new QLabel(texts.prompt, this);
     prompt->setAlignment(Qt::AlignCenter);
-    prompt->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 600; color: #0F172A;"));
+    prompt->setStyleSheet(themeStyle(QStringLiteral("font-size: 15px; font-weight: 600; color: {heading};")));
     column->addWidget(prompt);
     for (PortalRole role : testRunRoles()) {
         auto *button = new QPushButton(portalRoleLabel(role, language), this);

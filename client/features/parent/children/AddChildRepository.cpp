@@ -1,9 +1,6 @@
 #include "features/parent/children/AddChildRepository.h"
 
-#include "core/i18n/LocaleNotifier.h"
-#include "core/i18n/Localized.h"
 #include "features/parent/children/ParentFunctionCall.h"
-#include "features/parent/children/content/AddChildrenContent.h"
 
 #include <QJsonObject>
 
@@ -12,11 +9,6 @@ namespace lumivra {
 namespace {
 
 const QString kFunction = QStringLiteral("parent-add-child");
-
-QString fallbackFailure()
-{
-    return localized(addChildrenContent(), localeProvider().languageCode()).failure;
-}
 
 } // namespace
 
@@ -28,16 +20,20 @@ QCoro::Task<void> AddChildRepository::createNew(QString email, QString name, QSt
     body.insert(QStringLiteral("child_name"), name);
     body.insert(QStringLiteral("child_email"), email);
     body.insert(QStringLiteral("child_password"), password);
-    co_await callParentFunction(kFunction, body, fallbackFailure());
+    co_await callParentFunction(kFunction, body);
 }
 
-QCoro::Task<void> AddChildRepository::linkExisting(QString code, QString parentId) const
+QCoro::Task<ChildLinkOutcome> AddChildRepository::linkExisting(QString code, QString parentId) const
 {
     QJsonObject body;
     body.insert(QStringLiteral("parent_id"), parentId);
     body.insert(QStringLiteral("mode"), QStringLiteral("link"));
     body.insert(QStringLiteral("code"), code);
-    co_await callParentFunction(kFunction, body, fallbackFailure());
+    const QJsonObject answer = (co_await callParentFunction(kFunction, body)).toObject();
+    ChildLinkOutcome outcome;
+    outcome.pending = answer.value(QLatin1String("status")).toString() != QLatin1String("linked");
+    outcome.displayName = answer.value(QLatin1String("display_name")).toString();
+    co_return outcome;
 }
 
 const AddChildRepository &addChildRepositoryProvider()

@@ -1,5 +1,8 @@
 #include "features/parent/children/AddChildrenScreen.h"
 
+#include "core/supabase/FailureText.h"
+#include "core/theme/ThemeColors.h"
+
 #include "core/auth/AuthProviders.h"
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
@@ -8,8 +11,8 @@
 #include "core/widgets/kit/BusyButton.h"
 #include "core/widgets/kit/ErrorLine.h"
 #include "core/widgets/kit/MessageBar.h"
-#include "features/auth/ui/AccountUi.h"
-#include "features/auth/ui/FormField.h"
+#include "core/widgets/account/AccountUi.h"
+#include "core/widgets/account/FormField.h"
 #include "features/parent/children/AddChildRepository.h"
 #include "features/parent/children/AddChildRules.h"
 #include "features/parent/children/ChildrenListView.h"
@@ -39,7 +42,7 @@ QLabel *intro(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: #475569;"));
+    label->setStyleSheet(themeStyle(QStringLiteral("color: {secondary};")));
     return label;
 }
 
@@ -73,25 +76,26 @@ AddChildrenScreen::AddChildrenScreen(QWidget *parent) : QWidget(parent)
     m_tabs->setFixedHeight(kTabAreaHeight);
     m_tabs->setDocumentMode(true);
     m_tabs->tabBar()->setExpanding(true);
-    m_tabs->setStyleSheet(QStringLiteral(
+    m_tabs->setStyleSheet(themeStyle(QStringLiteral(
         "QTabWidget::pane { border: none; background: transparent; }"
-        "QTabBar::tab { background: transparent; border: none; border-bottom: 2px solid #E2E8F0;"
-        " padding: 10px 16px; color: #475569; font-weight: 600; }"
-        "QTabBar::tab:selected { color: #0284C7; border-bottom: 3px solid #0284C7; }"
-        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+        "QTabBar::tab { background: transparent; border: none; border-bottom: 2px solid {border};"
+        " padding: 10px 16px; color: {secondary}; font-weight: 600; }"
+        "QTabBar::tab:selected { color: {brand}; border-bottom: 3px solid {brand}; }"
+        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }")));
     m_tabs->addTab(scrolling(linkTab()), content.linkTab);
     m_tabs->addTab(scrolling(createTab()), content.createTab);
     column->addWidget(m_tabs);
 
     auto *divider = new QFrame(this);
     divider->setFixedHeight(1);
-    divider->setStyleSheet(QStringLiteral("background: #E2E8F0;"));
+    divider->setStyleSheet(themeStyle(QStringLiteral("background: {border};")));
     column->addWidget(divider);
     auto *heading = new QLabel(content.yourChildren, this);
     heading->setObjectName(QStringLiteral("childrenHeading"));
     heading->setStyleSheet(QStringLiteral("font-weight: 700; font-size: 16px;"));
     column->addWidget(heading);
-    m_list = new ChildrenListView({content.loadFailurePrefix, content.empty, content.codePrefix, QString()}, {}, this);
+    m_list = new ChildrenListView(
+        {content.loadFailurePrefix, content.empty, content.codePrefix, QString(), content.waiting}, {}, this);
     column->addWidget(m_list);
     column->addStretch(1);
 }
@@ -176,15 +180,16 @@ QCoro::Task<void> AddChildrenScreen::linkChild()
     if (m_busy || !userId || code.isEmpty()) {
         co_return;
     }
-    const QString linked = texts().linked;
+    const AddChildrenContent content = texts();
     setBusy(true);
     showError(QString());
     QPointer<AddChildrenScreen> self(this);
     std::optional<QString> failure;
+    ChildLinkOutcome outcome;
     try {
-        co_await addChildRepositoryProvider().linkExisting(code, *userId);
+        outcome = co_await addChildRepositoryProvider().linkExisting(code, *userId);
     } catch (...) {
-        failure = errorMessage(std::current_exception());
+        failure = failureTextOr(std::current_exception(), texts().failure);
     }
     if (!self) {
         co_return;
@@ -192,9 +197,13 @@ QCoro::Task<void> AddChildrenScreen::linkChild()
     if (failure) {
         showError(*failure);
     } else {
+        // A code only asks: the child accepts on their home screen first.
         m_code->setText(QString());
         parentChildrenProvider().invalidate();
-        widgets::MessageBar::show(this, linked);
+        pendingChildrenProvider().invalidate();
+        widgets::MessageBar::show(this, outcome.pending
+                                            ? QString(content.requestSent).replace(QLatin1String("{name}"), outcome.displayName)
+                                            : content.linked);
     }
     setBusy(false);
 }
@@ -220,7 +229,7 @@ QCoro::Task<void> AddChildrenScreen::createChild()
     try {
         co_await addChildRepositoryProvider().createNew(email, name, password, *userId);
     } catch (...) {
-        failure = errorMessage(std::current_exception());
+        failure = failureTextOr(std::current_exception(), texts().failure);
     }
     if (!self) {
         co_return;

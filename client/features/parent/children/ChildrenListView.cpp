@@ -1,5 +1,7 @@
 #include "features/parent/children/ChildrenListView.h"
 
+#include "core/theme/ThemeColors.h"
+
 #include "core/widgets/kit/MaterialIcon.h"
 #include "features/parent/children/ParentChildrenProvider.h"
 
@@ -19,6 +21,9 @@ ChildrenListView::ChildrenListView(Texts texts, std::function<void(const ParentC
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(10);
     connect(&parentChildrenProvider(), &Notifier::changed, this, &ChildrenListView::refresh);
+    if (!m_texts.waiting.isEmpty()) {
+        connect(&pendingChildrenProvider(), &Notifier::changed, this, &ChildrenListView::refresh);
+    }
     refresh();
 }
 
@@ -32,6 +37,14 @@ void ChildrenListView::refresh()
     }
     m_message.clear();
     m_children.clear();
+    m_pending.clear();
+    if (!m_texts.waiting.isEmpty()) {
+        // Requests are shown once loaded; a failed load just shows none.
+        const AsyncValue<QList<PendingChild>> &pending = pendingChildrenProvider().value();
+        if (!pending.isLoading() && !pending.hasError()) {
+            m_pending = pending.data();
+        }
+    }
     const AsyncValue<QList<ParentChild>> &state = parentChildrenProvider().value();
     if (state.isLoading()) {
         m_showing = Showing::Loading;
@@ -43,13 +56,13 @@ void ChildrenListView::refresh()
         m_layout->addWidget(spinner, 0, Qt::AlignHCenter);
         return;
     }
-    if (state.hasError() || state.data().isEmpty()) {
+    if (state.hasError() || (state.data().isEmpty() && m_pending.isEmpty())) {
         m_showing = state.hasError() ? Showing::Failure : Showing::Empty;
         m_message = state.hasError() ? m_texts.loadFailurePrefix + state.errorMessage() : m_texts.empty;
         auto *note = new QLabel(m_message, this);
         note->setObjectName(QStringLiteral("childrenMessage"));
         note->setWordWrap(true);
-        note->setStyleSheet(state.hasError() ? QStringLiteral("color: #DC2626;") : QStringLiteral("color: #64748B;"));
+        note->setStyleSheet(state.hasError() ? themeStyle(QStringLiteral("color: {danger};")) : themeStyle(QStringLiteral("color: {muted};")));
         m_layout->addWidget(note);
         return;
     }
@@ -59,25 +72,55 @@ void ChildrenListView::refresh()
         auto *explanation = new QLabel(m_texts.explanation, this);
         explanation->setObjectName(QStringLiteral("childrenExplanation"));
         explanation->setWordWrap(true);
-        explanation->setStyleSheet(QStringLiteral("color: #64748B;"));
+        explanation->setStyleSheet(themeStyle(QStringLiteral("color: {muted};")));
         m_layout->addWidget(explanation);
     }
     for (const ParentChild &child : m_children) {
         m_layout->addWidget(card(child));
     }
+    for (const PendingChild &child : m_pending) {
+        m_layout->addWidget(pendingCard(child));
+    }
+}
+
+QWidget *ChildrenListView::pendingCard(const PendingChild &child)
+{
+    auto *card = new QFrame(this);
+    card->setObjectName(QStringLiteral("pendingChildCard"));
+    card->setStyleSheet(QStringLiteral("QFrame#pendingChildCard { background: #F8FAFC; border-radius: 14px;"
+                                       " border: 1px dashed #CBD5E1; }"
+                                       "QFrame#pendingChildCard QLabel { background: transparent; border: none; }"));
+    auto *row = new QHBoxLayout(card);
+    row->setContentsMargins(16, 10, 10, 10);
+    auto *icon = new QLabel(card);
+    icon->setPixmap(widgets::materialPixmap(QStringLiteral("schedule"), QColor(0xFF94A3B8), 24, devicePixelRatioF()));
+    row->addWidget(icon);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto *name = new QLabel(child.displayName, card);
+    name->setObjectName(QStringLiteral("pendingChildName"));
+    name->setStyleSheet(QStringLiteral("font-weight: 600; color: #475569;"));
+    texts->addWidget(name);
+    auto *waiting = new QLabel(m_texts.waiting, card);
+    waiting->setObjectName(QStringLiteral("pendingChildState"));
+    waiting->setWordWrap(true);
+    waiting->setStyleSheet(QStringLiteral("color: #B45309; font-size: 12px;"));
+    texts->addWidget(waiting);
+    row->addLayout(texts, 1);
+    return card;
 }
 
 QWidget *ChildrenListView::card(const ParentChild &child)
 {
     auto *card = new QFrame(this);
     card->setObjectName(QStringLiteral("childCard"));
-    card->setStyleSheet(QStringLiteral("QFrame#childCard { background: white; border-radius: 14px;"
-                                       " border: 1px solid #E2E8F0; }"
-                                       "QFrame#childCard QLabel { background: transparent; border: none; }"));
+    card->setStyleSheet(themeStyle(QStringLiteral("QFrame#childCard { background: white; border-radius: 14px;"
+                                       " border: 1px solid {border}; }"
+                                       "QFrame#childCard QLabel { background: transparent; border: none; }")));
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(16, 10, 10, 10);
     auto *icon = new QLabel(card);
-    icon->setPixmap(widgets::materialPixmap(QStringLiteral("person"), QColor(0xFF0284C7), 24, devicePixelRatioF()));
+    icon->setPixmap(widgets::materialPixmap(QStringLiteral("person"), QColor(theme_colors::brand), 24, devicePixelRatioF()));
     row->addWidget(icon);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
@@ -87,13 +130,13 @@ QWidget *ChildrenListView::card(const ParentChild &child)
     texts->addWidget(name);
     auto *code = new QLabel(m_texts.codePrefix + child.uniqueCode, card);
     code->setObjectName(QStringLiteral("childCode"));
-    code->setStyleSheet(QStringLiteral("color: #64748B; font-size: 12px;"));
+    code->setStyleSheet(themeStyle(QStringLiteral("color: {muted}; font-size: 12px;")));
     texts->addWidget(code);
     row->addLayout(texts, 1);
     if (m_onDelete) {
         auto *remove = new QToolButton(card);
         remove->setObjectName(QStringLiteral("deleteChild"));
-        remove->setIcon(widgets::materialIcon(QStringLiteral("delete"), QColor(0xFFDC2626), 24));
+        remove->setIcon(widgets::materialIcon(QStringLiteral("delete"), QColor(theme_colors::danger), 24));
         remove->setIconSize(QSize(24, 24));
         remove->setAutoRaise(true);
         remove->setCursor(Qt::PointingHandCursor);

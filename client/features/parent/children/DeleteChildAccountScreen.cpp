@@ -3,7 +3,7 @@
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "core/widgets/kit/MessageBar.h"
-#include "features/auth/ui/AccountUi.h"
+#include "core/widgets/account/AccountUi.h"
 #include "features/parent/children/ChildrenListView.h"
 #include "features/parent/children/DeleteChildDialog.h"
 #include "features/parent/children/ParentChildrenProvider.h"

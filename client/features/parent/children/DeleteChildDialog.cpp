@@ -1,13 +1,16 @@
 #include "features/parent/children/DeleteChildDialog.h"
 
+#include "core/supabase/FailureText.h"
+#include "core/theme/ThemeColors.h"
+
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "core/supabase/BackendError.h"
-#include "core/widgets/forms/UpperCaseTextFormatter.h"
+#include "core/widgets/forms/TypedConfirmationField.h"
 #include "core/widgets/kit/BusyButton.h"
 #include "core/widgets/kit/ErrorLine.h"
-#include "features/auth/AccountFieldRules.h"
-#include "features/auth/ui/AccountUi.h"
+#include "core/auth/AccountFieldRules.h"
+#include "core/widgets/account/AccountUi.h"
 #include "features/parent/children/ParentChildrenRepository.h"
 #include "features/parent/children/content/DeleteChildAccountContent.h"
 
@@ -38,19 +41,13 @@ DeleteChildDialog::DeleteChildDialog(ParentChild child, QWidget *parent) : QDial
     layout->addWidget(title);
     auto *body = new QLabel(texts.dialogBody, this);
     body->setWordWrap(true);
-    body->setStyleSheet(QStringLiteral("color: #334155;"));
+    body->setStyleSheet(themeStyle(QStringLiteral("color: {body};")));
     layout->addWidget(body);
     auto *prompt = new QLabel(texts.confirmPrompt, this);
     prompt->setStyleSheet(QStringLiteral("font-weight: 700;"));
     layout->addWidget(prompt);
-    m_confirmation = new QLineEdit(this);
+    m_confirmation = new widgets::TypedConfirmationField(texts.confirmWord, this);
     m_confirmation->setObjectName(QStringLiteral("deleteChildConfirmation"));
-    m_confirmation->setPlaceholderText(texts.confirmWord);
-    m_confirmation->setMinimumHeight(38);
-    m_confirmation->setStyleSheet(QStringLiteral(
-        "QLineEdit { background: white; border: 1px solid #CBD5E1; border-radius: 8px; padding: 6px 10px; }"
-        "QLineEdit:focus { border: 1px solid #DC2626; }"));
-    m_confirmation->setValidator(new widgets::UpperCaseTextFormatter(m_confirmation));
     connect(m_confirmation, &QLineEdit::textChanged, this, [this] { refreshButton(); });
     layout->addWidget(m_confirmation);
     m_error = new widgets::ErrorLine(this);
@@ -67,7 +64,7 @@ DeleteChildDialog::DeleteChildDialog(ParentChild child, QWidget *parent) : QDial
     buttons->addWidget(m_cancel);
     m_delete = new widgets::BusyButton(texts.deleteButton, this);
     m_delete->setObjectName(QStringLiteral("deleteChildConfirm"));
-    account_ui::styleFilled(m_delete, QStringLiteral("#DC2626"));
+    account_ui::styleFilled(m_delete, themeStyle(QStringLiteral("{danger}")));
     connect(m_delete, &QPushButton::clicked, this, [this] { confirm(); });
     buttons->addWidget(m_delete);
     layout->addLayout(buttons);
@@ -109,7 +106,8 @@ QCoro::Task<void> DeleteChildDialog::confirm()
     try {
         co_await parentChildrenRepositoryProvider().deleteChildAccount(childId);
     } catch (...) {
-        failure = errorMessage(std::current_exception());
+        failure = failureTextOr(std::current_exception(),
+                                localized(deleteChildAccountContent(), localeProvider().languageCode()).failure);
     }
     if (!self) {
         co_return;

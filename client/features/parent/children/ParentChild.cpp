@@ -12,4 +12,9 @@ ParentChild ParentChild::fromJson(const QJsonObject &json)
     return child;
 }
 
+PendingChild PendingChild::fromJson(const QJsonObject &json)
+{
+    return {json.value(QLatin1String("id")).toString(), json.value(QLatin1String("member_name")).toString()};
+}
+
 } // namespace lumivra

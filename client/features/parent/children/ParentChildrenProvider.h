@@ -14,4 +14,10 @@ using ParentChildrenHolder = AsyncHolder<QList<ParentChild>>;
 // the signed-in user changes.
 ParentChildrenHolder &parentChildrenProvider();
 
+using PendingChildrenHolder = AsyncHolder<QList<PendingChild>>;
+
+// The signed-in parent's link requests still waiting for the child's answer;
+// reloads like parentChildrenProvider.
+PendingChildrenHolder &pendingChildrenProvider();
+
 } // namespace lumivra

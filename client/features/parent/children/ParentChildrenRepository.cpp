@@ -1,10 +1,7 @@
 #include "features/parent/children/ParentChildrenRepository.h"
 
-#include "core/i18n/LocaleNotifier.h"
-#include "core/i18n/Localized.h"
 #include "core/supabase/Supabase.h"
 #include "features/parent/children/ParentFunctionCall.h"
-#include "features/parent/children/content/DeleteChildAccountContent.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -29,12 +26,23 @@ QCoro::Task<QList<ParentChild>> ParentChildrenRepository::fetchChildren(QString 
     co_return children;
 }
 
+QCoro::Task<QList<PendingChild>> ParentChildrenRepository::fetchPendingChildren() const
+{
+    const QJsonValue rows = co_await supabase().rpc(QStringLiteral("my_sent_link_requests"));
+    QList<PendingChild> pending;
+    for (const QJsonValue &row : rows.toArray()) {
+        if (row.toObject().value(QLatin1String("kind")).toString() == QLatin1String("parent")) {
+            pending.append(PendingChild::fromJson(row.toObject()));
+        }
+    }
+    co_return pending;
+}
+
 QCoro::Task<void> ParentChildrenRepository::deleteChildAccount(QString childId) const
 {
     QJsonObject body;
     body.insert(QStringLiteral("child_id"), childId);
-    const QString fallback = localized(deleteChildAccountContent(), localeProvider().languageCode()).failure;
-    co_await callParentFunction(QStringLiteral("delete-child-account"), body, fallback);
+    co_await callParentFunction(QStringLiteral("delete-child-account"), body);
 }
 
 const ParentChildrenRepository &parentChildrenRepositoryProvider()

@@ -8,25 +8,28 @@
 
 namespace lumivra {
 
-QCoro::Task<void> callParentFunction(QString name, QJsonObject body, QString fallback)
+QCoro::Task<QJsonValue> callParentFunction(QString name, QJsonObject body)
 {
     std::optional<BackendError> failure;
+    QJsonValue answer;
     try {
         const QJsonValue payload(body);
         const FunctionResponse response = co_await supabase().functions().invoke(name, payload);
+        answer = response.data;
         if (response.status != 200) {
             const QString text = response.data.toObject().value(QLatin1String("error")).toString();
-            failure.emplace(text.isEmpty() ? fallback : text, response.status);
+            failure.emplace(text, response.status);
         }
     } catch (const FunctionError &error) {
         const QString text = error.errorText();
-        failure.emplace(text.isEmpty() ? fallback : text, error.status());
+        failure.emplace(text, error.status());
     } catch (const BackendError &error) {
-        failure.emplace(fallback, error.status());
+        failure.emplace(QString(), error.status());
     }
     if (failure) {
         throw *failure;
     }
+    co_return answer;
 }
 
 } // namespace lumivra

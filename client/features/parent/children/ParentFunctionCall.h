@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
@@ -8,8 +9,9 @@
 namespace lumivra {
 
 // Calls a server function that counts only status 200 as done. Any other
-// outcome fails with a BackendError carrying the answer's "error" text, or
-// `fallback` when the answer gave none (including no answer at all).
-QCoro::Task<void> callParentFunction(QString name, QJsonObject body, QString fallback);
+// outcome fails with a BackendError carrying the answer's "error" text, empty
+// when the answer gave none (including no answer at all): the screen then
+// shows its own fall-back text. Returns the answer's JSON body.
+QCoro::Task<QJsonValue> callParentFunction(QString name, QJsonObject body);
 
 } // namespace lumivra

@@ -1,5 +1,7 @@
 #include "features/school/home/SchoolHomeScreen.h"
 
+#include "core/theme/ThemeColors.h"
+
 #include "core/i18n/LocaleNotifier.h"
 #include "core/router/RouterProvider.h"
 #include "core/widgets/portal/ActionTile.h"
@@ -14,7 +16,7 @@
 namespace lumivra {
 
 namespace {
-constexpr QRgb kMessagingGreen = 0xFF4CAF50;
+constexpr QRgb kMessagingGreen = theme_colors::tileGreen;
 }
 
 SchoolHomeScreen::SchoolHomeScreen(const Profile &profile, MessagingAction messagingAction, QWidget *parent)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/auth/Profile.h"
-#include "features/shared/portal_home/PortalHomeLayout.h"
+#include "core/widgets/portal/PortalHomeLayout.h"
 
 #include <QWidget>
 

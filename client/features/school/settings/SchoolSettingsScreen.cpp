@@ -4,7 +4,7 @@
 #include "core/widgets/portal/SettingsGroup.h"
 #include "features/school/home/SchoolTutorialSteps.h"
 #include "features/school/settings/content/SchoolSettingsContent.h"
-#include "features/shared/portal_home/PortalHomeLayout.h"
+#include "core/widgets/portal/PortalHomeLayout.h"
 #include "features/shared/settings_rows/PortalSettingsRows.h"
 
 #include <QVBoxLayout>

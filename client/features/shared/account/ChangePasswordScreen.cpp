@@ -1,15 +1,17 @@
 #include "features/shared/account/ChangePasswordScreen.h"
 
+#include "core/theme/ThemeColors.h"
+
 #include "core/auth/AuthProviders.h"
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "core/widgets/kit/BusyButton.h"
 #include "core/widgets/kit/ErrorLine.h"
-#include "features/auth/AccountFailure.h"
-#include "features/auth/AccountFieldRules.h"
-#include "features/auth/ui/AccountUi.h"
-#include "features/auth/ui/FormField.h"
-#include "features/auth/ui/NewPasswordForm.h"
+#include "core/auth/AccountFailure.h"
+#include "core/auth/AccountFieldRules.h"
+#include "core/widgets/account/AccountUi.h"
+#include "core/widgets/account/FormField.h"
+#include "core/widgets/account/NewPasswordForm.h"
 #include "features/shared/account/content/ChangePasswordContent.h"
 
 #include <QLabel>
@@ -29,7 +31,7 @@ ChangePasswordScreen::ChangePasswordScreen(QWidget *parent) : QWidget(parent)
     column->addSpacing(16);
     m_success = new QLabel(this);
     m_success->setObjectName(QStringLiteral("successLine"));
-    m_success->setStyleSheet(QStringLiteral("color: #16A34A; font-weight: 600;"));
+    m_success->setStyleSheet(themeStyle(QStringLiteral("color: {success}; font-weight: 600;")));
     m_success->hide();
     m_form = new NewPasswordForm({texts.newPasswordLabel, texts.confirmLabel, texts.button},
                                  QStringLiteral("updatePasswordButton"), this, m_success);

@@ -1,17 +1,19 @@
 #include "features/shared/account/DeleteAccountScreen.h"
 
+#include "core/theme/ThemeColors.h"
+
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "core/router/RouterProvider.h"
-#include "core/supabase/Supabase.h"
-#include "core/widgets/forms/UpperCaseTextFormatter.h"
+#include "features/shared/account/data/AccountRepository.h"
+#include "core/widgets/forms/TypedConfirmationField.h"
 #include "core/widgets/kit/BusyButton.h"
 #include "core/widgets/kit/ErrorLine.h"
 #include "core/widgets/kit/MaterialIcon.h"
 #include "core/widgets/kit/MessageBar.h"
-#include "features/auth/AccountFailure.h"
-#include "features/auth/AccountFieldRules.h"
-#include "features/auth/ui/AccountUi.h"
+#include "core/auth/AccountFailure.h"
+#include "core/auth/AccountFieldRules.h"
+#include "core/widgets/account/AccountUi.h"
 #include "features/shared/account/content/DeleteAccountContent.h"
 
 #include <QHBoxLayout>
@@ -32,34 +34,28 @@ DeleteAccountScreen::DeleteAccountScreen(QWidget *parent) : QWidget(parent)
     QVBoxLayout *column = account_ui::centredColumn(this, layout);
 
     auto *icon = new QLabel(this);
-    icon->setPixmap(widgets::materialPixmap(QStringLiteral("warning"), QColor(0xDC, 0x26, 0x26), 48,
+    icon->setPixmap(widgets::materialPixmap(QStringLiteral("warning"), QColor(theme_colors::danger), 48,
                                             devicePixelRatioF()));
     icon->setAlignment(Qt::AlignCenter);
     column->addWidget(icon);
     auto *warning = new QLabel(texts.warning, this);
     warning->setWordWrap(true);
-    warning->setStyleSheet(QStringLiteral("font-size: 14px; color: #0F172A;"));
+    warning->setStyleSheet(themeStyle(QStringLiteral("font-size: 14px; color: {heading};")));
     column->addWidget(warning);
     column->addSpacing(8);
     auto *label = new QLabel(texts.confirmLabel, this);
-    label->setStyleSheet(QStringLiteral("font-weight: 600; color: #334155;"));
+    label->setStyleSheet(themeStyle(QStringLiteral("font-weight: 600; color: {body};")));
     column->addWidget(label);
-    m_confirmation = new QLineEdit(this);
+    m_confirmation = new widgets::TypedConfirmationField(texts.confirmWord, this);
     m_confirmation->setObjectName(QStringLiteral("confirmationField"));
-    m_confirmation->setPlaceholderText(texts.confirmWord);
-    m_confirmation->setMinimumHeight(38);
-    m_confirmation->setStyleSheet(QStringLiteral(
-        "QLineEdit { background: white; border: 1px solid #CBD5E1; border-radius: 8px; padding: 6px 10px; }"
-        "QLineEdit:focus { border: 1px solid #DC2626; }"));
-    // Capitalises what is typed; every change re-checks the button.
-    m_confirmation->setValidator(new widgets::UpperCaseTextFormatter(m_confirmation));
+    // Every change re-checks the button.
     connect(m_confirmation, &QLineEdit::textChanged, this, [this] { refreshButton(); });
     column->addWidget(m_confirmation);
     m_error = new widgets::ErrorLine(this);
     column->addWidget(m_error);
     m_button = new widgets::BusyButton(texts.button, this);
     m_button->setObjectName(QStringLiteral("deleteAccountButton"));
-    account_ui::styleFilled(m_button, QStringLiteral("#DC2626"));
+    account_ui::styleFilled(m_button, themeStyle(QStringLiteral("{danger}")));
     connect(m_button, &QPushButton::clicked, this, [this] { submit(); });
     column->addWidget(m_button);
     column->addStretch(1);
@@ -84,7 +80,8 @@ QCoro::Task<void> DeleteAccountScreen::submit()
         co_return;
     }
     const DeleteAccountContent texts = localized(deleteAccountContent(), localeProvider().languageCode());
-    if (!supabase().auth().currentSession()) {
+    const AccountRepository account;
+    if (!account.isSignedIn()) {
         widgets::MessageBar::show(this, texts.testRunMessage);
         co_return;
     }
@@ -93,13 +90,12 @@ QCoro::Task<void> DeleteAccountScreen::submit()
     QPointer<DeleteAccountScreen> self(this);
     std::optional<QString> failure;
     try {
-        const FunctionResponse response = co_await supabase().functions().invoke(QStringLiteral("delete-account"));
-        if (const std::optional<QString> refusal = deleteAccountRefusal(response, texts.failure)) {
-            throw DeleteAccountRefused(*refusal);
-        }
-        co_await supabase().auth().signOut();
+        co_await account.deleteAccount();
     } catch (...) {
         failure = deleteAccountFailureMessage(std::current_exception());
+        if (failure->trimmed().isEmpty()) {
+            failure = texts.failure; // refused without a reason of its own
+        }
     }
     if (!self) {
         co_return;

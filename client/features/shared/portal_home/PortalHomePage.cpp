@@ -3,7 +3,7 @@
 #include "core/auth/AuthProviders.h"
 #include "core/widgets/portal/ActionTile.h"
 #include "core/widgets/portal/PortalHeader.h"
-#include "features/auth/ui/AccountUi.h"
+#include "core/widgets/account/AccountUi.h"
 
 #include <QVBoxLayout>
 

@@ -1,7 +1,9 @@
 #include "features/shared/portal_preview/MockChatScreen.h"
 
+#include "core/theme/ThemeColors.h"
+
 #include "core/widgets/kit/MaterialIcon.h"
-#include "features/auth/ui/AccountUi.h"
+#include "core/widgets/account/AccountUi.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,8 +25,8 @@ public:
         setWordWrap(true);
         setTextInteractionFlags(Qt::TextSelectableByMouse);
         setContentsMargins(12, 8, 12, 8);
-        setStyleSheet(mine ? QStringLiteral("background: #0284C7; color: white; border-radius: 16px;")
-                           : QStringLiteral("background: #E5E7EB; color: #111827; border-radius: 16px;"));
+        setStyleSheet(mine ? themeStyle(QStringLiteral("background: {brand}; color: white; border-radius: 16px;"))
+                           : themeStyle(QStringLiteral("background: {neutralBorder}; color: {ink}; border-radius: 16px;")));
     }
 };
 
@@ -34,7 +36,7 @@ MockChatScreen::MockChatScreen(const FakeContact &contact, const MockMessagingCo
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("MockChatScreen"));
-    setStyleSheet(QStringLiteral("#MockChatScreen { background: #F8FAFC; }"));
+    setStyleSheet(themeStyle(QStringLiteral("#MockChatScreen { background: {surfacePale}; }")));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 12);
     layout->setSpacing(0);
@@ -44,7 +46,7 @@ MockChatScreen::MockChatScreen(const FakeContact &contact, const MockMessagingCo
     barRow->setContentsMargins(8, 8, 16, 8);
     auto *back = new QToolButton(bar);
     back->setObjectName(QStringLiteral("backButton"));
-    back->setIcon(widgets::materialIcon(QStringLiteral("arrow_back"), QColor(0x33, 0x41, 0x55)));
+    back->setIcon(widgets::materialIcon(QStringLiteral("arrow_back"), QColor(theme_colors::body)));
     back->setIconSize(QSize(24, 24));
     back->setAutoRaise(true);
     connect(back, &QToolButton::clicked, this, &QWidget::deleteLater);
@@ -55,7 +57,7 @@ MockChatScreen::MockChatScreen(const FakeContact &contact, const MockMessagingCo
     auto *strip = new QLabel(content.banner, this);
     strip->setObjectName(QStringLiteral("sampleStrip"));
     strip->setAlignment(Qt::AlignCenter);
-    strip->setStyleSheet(QStringLiteral("background: #FEF3C7; color: #92400E; font-size: 12px; padding: 4px;"));
+    strip->setStyleSheet(themeStyle(QStringLiteral("background: {warningPale}; color: {warningText}; font-size: 12px; padding: 4px;")));
     layout->addWidget(strip);
 
     auto *scroll = new QScrollArea(this);
@@ -87,8 +89,8 @@ MockChatScreen::MockChatScreen(const FakeContact &contact, const MockMessagingCo
     m_input->setPlaceholderText(content.inputHint);
     m_input->setEnabled(false);
     m_input->setMinimumHeight(40);
-    m_input->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid #CBD5E1;"
-                                          " border-radius: 20px; padding: 6px 14px; }"));
+    m_input->setStyleSheet(themeStyle(QStringLiteral("QLineEdit { background: white; border: 1px solid {borderStrong};"
+                                          " border-radius: 20px; padding: 6px 14px; }")));
     auto *inputRow = new QHBoxLayout();
     inputRow->setContentsMargins(16, 8, 16, 0);
     inputRow->addWidget(m_input);

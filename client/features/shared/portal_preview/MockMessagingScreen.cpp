@@ -1,10 +1,12 @@
 #include "features/shared/portal_preview/MockMessagingScreen.h"
 
+#include "core/theme/ThemeColors.h"
+
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "core/widgets/kit/MaterialIcon.h"
-#include "features/auth/ui/AccountUi.h"
-#include "features/auth/ui/CoverPage.h"
+#include "core/widgets/account/AccountUi.h"
+#include "core/widgets/account/CoverPage.h"
 #include "features/shared/portal_preview/MockChatScreen.h"
 #include "features/shared/portal_preview/content/FakeContact.h"
 #include "features/shared/portal_preview/content/MockMessagingContent.h"
@@ -34,16 +36,16 @@ public:
         auto *badge = new QLabel(name.left(1).toUpper(), this);
         badge->setFixedSize(40, 40);
         badge->setAlignment(Qt::AlignCenter);
-        badge->setStyleSheet(QStringLiteral("background: rgba(2, 132, 199, 38); color: #0284C7; border-radius: 20px;"
-                                            " font-weight: 700;"));
+        badge->setStyleSheet(themeStyle(QStringLiteral("background: rgba(2, 132, 199, 38); color: {brand}; border-radius: 20px;"
+                                            " font-weight: 700;")));
         row->addWidget(badge);
         auto *texts = new QVBoxLayout();
         texts->setSpacing(2);
         auto *nameLabel = new QLabel(name, this);
-        nameLabel->setStyleSheet(QStringLiteral("font-weight: 600; color: #0F172A;"));
+        nameLabel->setStyleSheet(themeStyle(QStringLiteral("font-weight: 600; color: {heading};")));
         texts->addWidget(nameLabel);
         auto *line = new QLabel(this);
-        line->setStyleSheet(QStringLiteral("color: #64748B;"));
+        line->setStyleSheet(themeStyle(QStringLiteral("color: {muted};")));
         line->setMinimumWidth(0);
         line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         m_line = QString::fromUtf8(contact.roleLabel) + QStringLiteral(" · ") + QString::fromUtf8(contact.preview);
@@ -77,7 +79,7 @@ private:
 MockMessagingScreen::MockMessagingScreen(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("MockMessagingScreen"));
-    setStyleSheet(QStringLiteral("#MockMessagingScreen { background: #F8FAFC; }"));
+    setStyleSheet(themeStyle(QStringLiteral("#MockMessagingScreen { background: {surfacePale}; }")));
     const MockMessagingContent &content = localized(mockMessagingContent(), localeProvider().languageCode());
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -87,7 +89,7 @@ MockMessagingScreen::MockMessagingScreen(QWidget *parent) : QWidget(parent)
     barRow->setContentsMargins(8, 8, 16, 8);
     auto *back = new QToolButton(bar);
     back->setObjectName(QStringLiteral("backButton"));
-    back->setIcon(widgets::materialIcon(QStringLiteral("arrow_back"), QColor(0x33, 0x41, 0x55)));
+    back->setIcon(widgets::materialIcon(QStringLiteral("arrow_back"), QColor(theme_colors::body)));
     back->setIconSize(QSize(24, 24));
     back->setAutoRaise(true);
     connect(back, &QToolButton::clicked, this, &QWidget::deleteLater);
@@ -101,7 +103,7 @@ MockMessagingScreen::MockMessagingScreen(QWidget *parent) : QWidget(parent)
         if (index > 0) {
             auto *divider = new QFrame(this);
             divider->setFrameShape(QFrame::HLine);
-            divider->setStyleSheet(QStringLiteral("color: #E2E8F0;"));
+            divider->setStyleSheet(themeStyle(QStringLiteral("color: {border};")));
             layout->addWidget(divider);
         }
         auto *row = new ContactRow(contact, [this, index] { openContact(index); }, this);

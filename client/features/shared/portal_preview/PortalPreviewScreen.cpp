@@ -1,15 +1,18 @@
 #include "features/shared/portal_preview/PortalPreviewScreen.h"
 
-#include "app/routes/ScreenRegistry.h"
 #include "core/auth/AuthProviders.h"
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "core/router/AppRoutes.h"
 #include "core/router/RouterProvider.h"
+#include "core/shell/content/StudentNavContent.h"
+#include "core/theme/ThemeColors.h"
 #include "core/widgets/kit/MaterialIcon.h"
-#include "core/widgets/kit/ModalDialog.h"
-#include "features/onboarding/test_run/GuestProfiles.h"
 #include "core/widgets/portal/MessagingEntryOverride.h"
+#include "core/widgets/shell/StudentNavBar.h"
+#include "core/widgets/shell/StudentNavShell.h"
+#include "features/onboarding/test_run/GuestProfiles.h"
+#include "features/shared/subscription/TierGate.h"
 #include "features/shared/portal_preview/MockMessagingScreen.h"
 #include "features/shared/portal_preview/PreviewPages.h"
 #include "features/shared/portal_preview/content/PortalPreviewContent.h"
@@ -19,6 +22,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -41,7 +45,7 @@ QWidget *banner(PortalRole role, QWidget *parent)
     auto *strip = new QWidget(parent);
     strip->setObjectName(QStringLiteral("previewBanner"));
     strip->setAttribute(Qt::WA_StyledBackground);
-    strip->setStyleSheet(QStringLiteral("#previewBanner { background: #0284C7; }"));
+    strip->setStyleSheet(QStringLiteral("#previewBanner { background: %1; }").arg(cssColor(theme_colors::brand)));
     auto *row = new QHBoxLayout(strip);
     row->setContentsMargins(16, 8, 8, 8);
     auto *eye = new QLabel(strip);
@@ -65,8 +69,6 @@ QWidget *banner(PortalRole role, QWidget *parent)
 QStringList barLabels(PortalRole role, const PreviewBarsContent &bars)
 {
     switch (role) {
-    case PortalRole::Student:
-        return bars.studentLabels;
     case PortalRole::Teacher:
         return bars.teacherLabels;
     case PortalRole::Parent:
@@ -78,8 +80,8 @@ QStringList barLabels(PortalRole role, const PreviewBarsContent &bars)
 
 } // namespace
 
-PortalPreviewScreen::PortalPreviewScreen(PortalRole role, QWidget *parent)
-    : QWidget(parent), m_role(role), m_profile(previewProfile(role, viewerProfile()))
+PortalPreviewScreen::PortalPreviewScreen(PortalRole role, PageFactory pages, QWidget *parent)
+    : QWidget(parent), m_role(role), m_pages(std::move(pages)), m_profile(previewProfile(role, viewerProfile()))
 {
     setObjectName(QStringLiteral("PortalPreviewScreen"));
     auto *layout = new QVBoxLayout(this);
@@ -90,34 +92,63 @@ PortalPreviewScreen::PortalPreviewScreen(PortalRole role, QWidget *parent)
     m_frame->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(m_frame, 1);
 
-    const int tabs = previewTabCount(role);
-    if (tabs > 0) {
+    if (role == PortalRole::Student) {
+        addStudentBar(layout);
+    } else if (previewTabCount(role) > 0) {
         const PreviewBarsContent &bars = localized(previewBarsContent(), localeProvider().languageCode());
-        const QStringList labels = barLabels(role, bars);
-        auto *bar = new QWidget(this);
-        bar->setObjectName(QStringLiteral("previewBar"));
-        bar->setAttribute(Qt::WA_StyledBackground);
-        bar->setStyleSheet(QStringLiteral(
-            "#previewBar { background: white; border-top: 1px solid #E2E8F0; }"
-            "QPushButton { border: none; padding: 10px 6px; color: #475569; background: transparent; }"
-            "QPushButton:checked { color: #0284C7; font-weight: 700; border-top: 3px solid #0284C7; }"));
-        auto *row = new QHBoxLayout(bar);
-        row->setContentsMargins(8, 0, 8, 0);
-        for (int i = 0; i < tabs; ++i) {
-            auto *button = new QPushButton(labels.value(i), bar);
-            button->setObjectName(QStringLiteral("previewTab_%1").arg(i));
-            button->setCheckable(true);
-            button->setCursor(Qt::PointingHandCursor);
-            connect(button, &QPushButton::clicked, this, [this, i] {
-                m_tabButtons.value(m_tab)->setChecked(true); // the tap decides below
-                tapTab(i);
-            });
-            row->addWidget(button, 1);
-            m_tabButtons.append(button);
-        }
-        layout->addWidget(bar);
+        addStandardBar(layout, barLabels(role, bars));
     }
     showTab(0);
+}
+
+void PortalPreviewScreen::addStandardBar(QVBoxLayout *layout, const QStringList &labels)
+{
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("previewBar"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(QStringLiteral("#previewBar { background: white; border-top: 1px solid %1; }"
+                                      "QPushButton { border: none; padding: 10px 6px; color: %2; background: transparent; }"
+                                      "QPushButton:checked { color: %3; font-weight: 700; border-top: 3px solid %3; }")
+                           .arg(cssColor(theme_colors::border), cssColor(theme_colors::secondary),
+                                cssColor(theme_colors::brand)));
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(8, 0, 8, 0);
+    for (int i = 0; i < previewTabCount(m_role); ++i) {
+        auto *button = new QPushButton(labels.value(i), bar);
+        button->setObjectName(QStringLiteral("previewTab_%1").arg(i));
+        button->setCheckable(true);
+        button->setCursor(Qt::PointingHandCursor);
+        connect(button, &QPushButton::clicked, this, [this, i] {
+            m_tabButtons.value(m_tab)->setChecked(true); // the tap decides below
+            tapTab(i);
+        });
+        row->addWidget(button, 1);
+        m_tabButtons.append(button);
+    }
+    layout->addWidget(bar);
+}
+
+void PortalPreviewScreen::addStudentBar(QVBoxLayout *layout)
+{
+    const StudentNavContent &content = localized(studentNavContent(), localeProvider().languageCode());
+    m_studentBar = new widgets::StudentNavBar(QStringList(content.labels.begin(), content.labels.end()), this);
+    m_studentBar->setGlowShown(false);
+    connect(m_studentBar, &widgets::StudentNavBar::tabTapped, this, [this](int tab) { tapTab(tab); });
+    // The bar image centred in a bottom area 12 higher than the bar, as in the student shell.
+    auto *area = new QWidget(this);
+    area->setObjectName(QStringLiteral("previewStudentBarArea"));
+    auto *row = new QHBoxLayout(area);
+    row->setContentsMargins(0, 6, 0, 6);
+    row->addWidget(m_studentBar, 0, Qt::AlignCenter);
+    layout->addWidget(area);
+}
+
+void PortalPreviewScreen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_studentBar != nullptr) {
+        m_studentBar->setFixedSize(widgets::StudentNavShell::barSize(this).toSize());
+    }
 }
 
 QCoro::Task<void> PortalPreviewScreen::tapTab(int index)
@@ -125,16 +156,12 @@ QCoro::Task<void> PortalPreviewScreen::tapTab(int index)
     if (index < 0 || index >= previewTabCount(m_role)) {
         co_return;
     }
-    if (!previewTabAllowed(m_role, index, m_profile.tier)) {
-        const PreviewBarsContent bars = localized(previewBarsContent(), localeProvider().languageCode());
-        const QString title = fillPlaceholders(bars.gateTitle, {{QStringLiteral("feature"), bars.studentLabels.value(index)}});
-        const QStringList buttons{bars.gateNotNow, bars.gateUpgrade};
-        QPointer<PortalPreviewScreen> self(this);
-        const int choice = co_await widgets::showModalDialog(this, title, bars.studentDescriptions.value(index), buttons);
-        if (self && choice == 1) {
-            routerProvider().push(QStringLiteral("/upgrade-plan"));
+    if (previewTabNeedsPlatinum(m_role, index)) {
+        const StudentNavContent &content = localized(studentNavContent(), localeProvider().languageCode());
+        if (!checkTierAccess(this, m_profile.tier, content.descriptions.at(size_t(index)),
+                             content.labels.at(size_t(index)), SubscriptionTier::Platinum)) {
+            co_return;
         }
-        co_return;
     }
     showTab(index);
 }
@@ -156,7 +183,7 @@ void PortalPreviewScreen::showTab(int index)
         fallback->setObjectName(QStringLiteral("previewFallback"));
         fallback->setAlignment(Qt::AlignCenter);
         fallback->setWordWrap(true);
-        fallback->setStyleSheet(QStringLiteral("color: #475569; font-size: 15px;"));
+        fallback->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(cssColor(theme_colors::secondary)));
         page = fallback;
     } else {
         std::optional<RouteMatch> match = matchLocation(appRoutes(), *path);
@@ -167,9 +194,9 @@ void PortalPreviewScreen::showTab(int index)
                     MockMessagingScreen::openOver(self);
                 }
             }});
-            page = ScreenRegistry::buildHome(m_profile, *match, this);
-        } else if (match) {
-            page = ScreenRegistry::buildScreen(*match, this);
+        }
+        if (match && m_pages) {
+            page = m_pages(m_profile, *match, this);
         }
     }
     if (page == nullptr) {

@@ -10,8 +10,8 @@
 #include "core/widgets/portal/SettingsRow.h"
 #include "core/widgets/theme/ThemePicker.h"
 #include "core/widgets/tutorial/TutorialDialog.h"
-#include "features/auth/ui/AccountUi.h"
-#include "features/shared/portal_home/PortalHomeLayout.h"
+#include "core/widgets/account/AccountUi.h"
+#include "core/widgets/portal/PortalHomeLayout.h"
 
 #include <QPointer>
 #include <QVBoxLayout>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/theme/ThemeColors.h"
 #include "core/auth/SubscriptionTier.h"
 #include "core/widgets/tutorial/TutorialStep.h"
 
@@ -15,7 +16,7 @@ class QWidget;
 namespace lumivra::settings_rows {
 
 // The red of destructive rows (delete account, log out).
-inline constexpr QRgb kDestructiveColor = 0xFFDC2626;
+inline constexpr QRgb kDestructiveColor = theme_colors::danger;
 
 using TutorialStepsBuilder = std::function<widgets::TutorialSteps(SubscriptionTier tier, const QString &languageCode)>;
 

@@ -1,5 +1,7 @@
 #include "features/shared/subscription/TierCard.h"
 
+#include "core/theme/ThemeColors.h"
+
 #include "core/widgets/kit/MaterialIcon.h"
 #include "features/shared/subscription/TierColors.h"
 #include "features/shared/subscription/TierOption.h"
@@ -19,7 +21,7 @@ constexpr int kRadius = 20;
 constexpr int kPadding = 18;
 constexpr int kSpaceBelow = 14;
 constexpr int kCurrentBorder = 3;
-constexpr QRgb kCurrentBorderColor = 0xFFF8CE87;
+constexpr QRgb kCurrentBorderColor = theme_colors::platinumSand;
 
 QColor withAlpha(QColor color, double opacity)
 {

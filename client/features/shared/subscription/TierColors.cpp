@@ -1,5 +1,7 @@
 #include "features/shared/subscription/TierColors.h"
 
+#include "core/theme/ThemeColors.h"
+
 namespace lumivra {
 
 namespace {
@@ -13,15 +15,15 @@ TierColors tierColors(SubscriptionTier tier)
     case SubscriptionTier::Free:
         break;
     case SubscriptionTier::Bronze:
-        return {QColor(0xFFCD7F32), QColor(0xFFE0A264), QColor(0xFF8B4513), kWhite};
+        return {QColor(theme_colors::tierBronze), QColor(theme_colors::tierBronzeLight), QColor(theme_colors::tierBronzeDark), kWhite};
     case SubscriptionTier::Silver:
-        return {QColor(0xFFA6ACAF), QColor(0xFFE8EAED), QColor(0xFF8A9199), kNearBlack};
+        return {QColor(theme_colors::tierSilver), QColor(theme_colors::tierSilverLight), QColor(theme_colors::tierSilverDark), kNearBlack};
     case SubscriptionTier::Gold:
-        return {QColor(0xFFD4AC0D), QColor(0xFFFFE066), QColor(0xFFBF8A0B), kNearBlack};
+        return {QColor(theme_colors::tierGold), QColor(theme_colors::tierGoldLight), QColor(theme_colors::tierGoldDark), kNearBlack};
     case SubscriptionTier::Platinum:
-        return {QColor(0xFF8E44AD), QColor(0xFFC084FC), QColor(0xFF6B21A8), kWhite};
+        return {QColor(theme_colors::tierPlatinum), QColor(theme_colors::tierPlatinumLight), QColor(theme_colors::tierPlatinumDark), kWhite};
     }
-    return {QColor(0xFF3B82F6), QColor(0xFF60A5FA), QColor(0xFF1D4ED8), kWhite};
+    return {QColor(theme_colors::tierFree), QColor(theme_colors::tierFreeLight), QColor(theme_colors::tierFreeDark), kWhite};
 }
 
 } // namespace lumivra

@@ -1,5 +1,7 @@
 #include "features/shared/subscription/TierGateDialog.h"
 
+#include "core/theme/ThemeColors.h"
+
 #include "core/i18n/Localized.h"
 #include "core/widgets/kit/MaterialIcon.h"
 #include "features/shared/subscription/TierOption.h"
@@ -14,7 +16,7 @@ namespace lumivra {
 
 namespace {
 
-constexpr QRgb kLockColor = 0xFFF8CE87;
+constexpr QRgb kLockColor = theme_colors::platinumSand;
 
 QLabel *findLabel(const QWidget *dialog, const char *name)
 {
@@ -53,7 +55,7 @@ TierGateDialog::TierGateDialog(const QString &languageCode, const QString &descr
     titleFont.setPixelSize(20);
     titleFont.setBold(true);
     title->setFont(titleFont);
-    title->setStyleSheet(QStringLiteral("color: #0C4A6E;"));
+    title->setStyleSheet(themeStyle(QStringLiteral("color: {appBarText};")));
     layout->addWidget(title);
     layout->addSpacing(16);
 
@@ -61,7 +63,7 @@ TierGateDialog::TierGateDialog(const QString &languageCode, const QString &descr
         auto *descriptionLabel = new QLabel(description, this);
         descriptionLabel->setObjectName(QStringLiteral("TierGateDescription"));
         descriptionLabel->setWordWrap(true);
-        descriptionLabel->setStyleSheet(QStringLiteral("color: #334155;"));
+        descriptionLabel->setStyleSheet(themeStyle(QStringLiteral("color: {body};")));
         layout->addWidget(descriptionLabel);
         layout->addSpacing(12);
     }
@@ -71,7 +73,7 @@ TierGateDialog::TierGateDialog(const QString &languageCode, const QString &descr
                             this);
     body->setObjectName(QStringLiteral("TierGateBody"));
     body->setWordWrap(true);
-    body->setStyleSheet(QStringLiteral("color: #334155;"));
+    body->setStyleSheet(themeStyle(QStringLiteral("color: {body};")));
     layout->addWidget(body);
     layout->addSpacing(20);
 
@@ -81,14 +83,14 @@ TierGateDialog::TierGateDialog(const QString &languageCode, const QString &descr
     notNow->setObjectName(QStringLiteral("TierGateNotNow"));
     notNow->setFlat(true);
     notNow->setCursor(Qt::PointingHandCursor);
-    notNow->setStyleSheet(QStringLiteral("QPushButton { color: #0284C7; border: none; padding: 8px 14px; "
-                                         "font-weight: 600; }"));
+    notNow->setStyleSheet(themeStyle(QStringLiteral("QPushButton { color: {brand}; border: none; padding: 8px 14px; "
+                                         "font-weight: 600; }")));
     auto *upgrade = new QPushButton(content.upgradePlan, this);
     upgrade->setObjectName(QStringLiteral("TierGateUpgrade"));
     upgrade->setDefault(true);
     upgrade->setCursor(Qt::PointingHandCursor);
-    upgrade->setStyleSheet(QStringLiteral("QPushButton { background: #0284C7; color: white; border: none; "
-                                          "border-radius: 16px; padding: 8px 18px; font-weight: 600; }"));
+    upgrade->setStyleSheet(themeStyle(QStringLiteral("QPushButton { background: {brand}; color: white; border: none; "
+                                          "border-radius: 16px; padding: 8px 18px; font-weight: 600; }")));
     actions->addWidget(notNow);
     actions->addWidget(upgrade);
     layout->addLayout(actions);

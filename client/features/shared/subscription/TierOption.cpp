@@ -21,21 +21,4 @@ QString tierPriceLabel(const TierOption &option, const QString &interval)
     return QStringLiteral("$%1 / %2").arg(QString::number(std::round(price), 'f', 0), interval);
 }
 
-QString tierDisplayName(SubscriptionTier tier)
-{
-    switch (tier) {
-    case SubscriptionTier::Free:
-        return QStringLiteral("Free");
-    case SubscriptionTier::Bronze:
-        return QStringLiteral("Bronze");
-    case SubscriptionTier::Silver:
-        return QStringLiteral("Silver");
-    case SubscriptionTier::Gold:
-        return QStringLiteral("Gold");
-    case SubscriptionTier::Platinum:
-        return QStringLiteral("Platinum");
-    }
-    return QStringLiteral("Free");
-}
-
 } // namespace lumivra

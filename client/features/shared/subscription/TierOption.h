@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/auth/SubscriptionTier.h"
+#include "core/auth/SubscriptionTierName.h"
 
 #include <QList>
 #include <QString>
@@ -22,7 +23,5 @@ const QList<TierOption> &studentTierOptions();
 // "$" + the price for `interval` ("month" or "year") without decimals + " / " + interval.
 QString tierPriceLabel(const TierOption &option, const QString &interval);
 
-// The tier's English name ("Free" ... "Platinum"), shown untranslated in every language.
-QString tierDisplayName(SubscriptionTier tier);
 
 } // namespace lumivra

@@ -1,9 +1,11 @@
 #include "features/shared/terms/TermsViewerScreen.h"
 
+#include "core/theme/ThemeColors.h"
+
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "core/widgets/kit/MaterialIcon.h"
-#include "features/auth/ui/AccountUi.h"
+#include "core/widgets/account/AccountUi.h"
 #include "features/shared/terms/TermsScrollRule.h"
 #include "features/shared/terms/content/TermsViewerContent.h"
 
@@ -45,7 +47,7 @@ QWidget *sectionWidget(const TermsSection &section, QWidget *parent)
     layout->addWidget(textLabel(QString::fromUtf8(section.title), box, QFont::ExtraBold));
     auto *divider = new QFrame(box);
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: #E2E8F0;"));
+    divider->setStyleSheet(themeStyle(QStringLiteral("color: {border};")));
     layout->addWidget(divider);
     for (const char *paragraph : section.paragraphs) {
         layout->addWidget(textLabel(QString::fromUtf8(paragraph), box, QFont::Normal));
@@ -89,7 +91,7 @@ TermsViewerScreen::TermsViewerScreen(QWidget *opener, const QString &title, std:
     barRow->setContentsMargins(8, 8, 16, 8);
     auto *back = new QToolButton(bar);
     back->setObjectName(QStringLiteral("backButton"));
-    back->setIcon(widgets::materialIcon(QStringLiteral("arrow_back"), QColor(0x33, 0x41, 0x55)));
+    back->setIcon(widgets::materialIcon(QStringLiteral("arrow_back"), QColor(theme_colors::body)));
     back->setIconSize(QSize(24, 24));
     back->setAutoRaise(true);
     connect(back, &QToolButton::clicked, this, [this] { finish(false); });
@@ -119,7 +121,7 @@ TermsViewerScreen::TermsViewerScreen(QWidget *opener, const QString &title, std:
     m_hint = new QLabel(texts.hint, this);
     m_hint->setObjectName(QStringLiteral("scrollHint"));
     m_hint->setAlignment(Qt::AlignCenter);
-    m_hint->setStyleSheet(QStringLiteral("color: #64748B;"));
+    m_hint->setStyleSheet(themeStyle(QStringLiteral("color: {muted};")));
     footer->addWidget(m_hint);
     m_confirm = new QPushButton(texts.button, this);
     m_confirm->setObjectName(QStringLiteral("confirmTermsButton"));

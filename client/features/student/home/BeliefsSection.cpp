@@ -1,5 +1,7 @@
 #include "features/student/home/BeliefsSection.h"
 
+#include "core/theme/ThemeColors.h"
+
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "core/router/RouterProvider.h"
@@ -23,7 +25,7 @@ QLabel *letterMark()
     font.setBold(true);
     font.setItalic(true);
     mark->setFont(font);
-    mark->setStyleSheet(QStringLiteral("color: #FACC15; background: transparent;"));
+    mark->setStyleSheet(themeStyle(QStringLiteral("color: {star}; background: transparent;")));
     return mark;
 }
 

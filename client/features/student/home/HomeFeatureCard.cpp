@@ -1,5 +1,7 @@
 #include "features/student/home/HomeFeatureCard.h"
 
+#include "core/theme/ThemeColors.h"
+
 #include "core/widgets/kit/MaterialIcon.h"
 
 #include <QHBoxLayout>
@@ -31,7 +33,7 @@ QPixmap cardPicture(const QString &imagePath, qreal ratio)
     painter.setClipPath(clip);
     const QPixmap source(QStringLiteral(":/") + imagePath);
     if (source.isNull()) {
-        painter.fillRect(QRectF(0, 0, kImageSize, kImageSize), QColor(0xFFE0F2FE));
+        painter.fillRect(QRectF(0, 0, kImageSize, kImageSize), QColor(theme_colors::brandPale));
     } else {
         const QPixmap cover = source.scaled(QSize(kImageSize, kImageSize) * ratio, Qt::KeepAspectRatioByExpanding,
                                             Qt::SmoothTransformation);
@@ -65,11 +67,11 @@ HomeFeatureCard::HomeFeatureCard(const QString &imagePath, const QString &title,
     texts->setSpacing(3);
     texts->addStretch(1);
     m_title->setWordWrap(true);
-    m_title->setStyleSheet(QStringLiteral("color: #0F172A; font-weight: bold; font-size: 15px; border: none;"));
+    m_title->setStyleSheet(themeStyle(QStringLiteral("color: {heading}; font-weight: bold; font-size: 15px; border: none;")));
     texts->addWidget(m_title);
     auto *subtitleLabel = new QLabel(subtitle, this);
     subtitleLabel->setWordWrap(true);
-    subtitleLabel->setStyleSheet(QStringLiteral("color: #64748B; font-size: 12px; border: none;"));
+    subtitleLabel->setStyleSheet(themeStyle(QStringLiteral("color: {muted}; font-size: 12px; border: none;")));
     texts->addWidget(subtitleLabel);
     texts->addStretch(1);
     row->addLayout(texts, 1);
@@ -77,7 +79,7 @@ HomeFeatureCard::HomeFeatureCard(const QString &imagePath, const QString &title,
     auto *chevron = new QLabel(this);
     chevron->setStyleSheet(QStringLiteral("border: none;"));
     chevron->setPixmap(
-        widgets::materialPixmap(QStringLiteral("chevron_right"), QColor(0xFF94A3B8), 24, devicePixelRatioF()));
+        widgets::materialPixmap(QStringLiteral("chevron_right"), QColor(theme_colors::faint), 24, devicePixelRatioF()));
     row->addWidget(chevron);
 }
 

@@ -1,5 +1,7 @@
 #include "features/student/home/LessonTile.h"
 
+#include "core/theme/ThemeColors.h"
+
 #include "core/widgets/kit/MaterialIcon.h"
 
 #include <QKeyEvent>
@@ -15,7 +17,7 @@ namespace {
 
 constexpr qreal kRadius = 20;
 constexpr int kPadding = 12;
-const QColor kFaintBlue(0xFFE0F2FE);
+const QColor kFaintBlue(theme_colors::brandPale);
 
 } // namespace
 
@@ -94,9 +96,9 @@ void LessonTile::paintEvent(QPaintEvent *event)
     if (m_source.isNull()) {
         const int icon = std::clamp(int(height() * 0.3), 24, 64);
         const QPixmap play =
-            widgets::materialPixmap(QStringLiteral("play_circle"), QColor(0xFF0284C7), icon, devicePixelRatioF());
+            widgets::materialPixmap(QStringLiteral("play_circle"), QColor(theme_colors::brand), icon, devicePixelRatioF());
         painter.drawPixmap(QPointF((width() - icon) / 2.0, height() * 0.22), play);
-        paintTitle(painter, bounds.adjusted(kPadding, 0, -kPadding, -kPadding), QColor(0xFF0C4A6E), 2);
+        paintTitle(painter, bounds.adjusted(kPadding, 0, -kPadding, -kPadding), QColor(theme_colors::appBarText), 2);
     } else {
         const qreal ratio = devicePixelRatioF();
         if (m_scaled.isNull()) {
@@ -113,7 +115,7 @@ void LessonTile::paintEvent(QPaintEvent *event)
     }
     if (hasFocus()) {
         painter.setClipping(false);
-        painter.setPen(QPen(QColor(0xFF0284C7), 2));
+        painter.setPen(QPen(QColor(theme_colors::brand), 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(bounds.adjusted(1, 1, -1, -1), kRadius, kRadius);
     }

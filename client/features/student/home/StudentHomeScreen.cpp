@@ -1,5 +1,7 @@
 #include "features/student/home/StudentHomeScreen.h"
 
+#include "features/student/links/LinkRequestsCard.h"
+
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "core/router/RouterProvider.h"
@@ -11,7 +13,7 @@
 #include "core/widgets/tutorial/PortalTutorialTrigger.h"
 #include "features/shared/coaching/content/CoachingContent.h"
 #include "features/shared/subscription/TierGate.h"
-#include "features/student/beliefs/BeliefsProviders.h"
+#include "features/student/beliefs/data/BeliefsProviders.h"
 #include "features/student/home/HomeFeatureCard.h"
 #include "features/student/home/LessonGrid.h"
 #include "features/student/home/LessonTile.h"
@@ -19,6 +21,7 @@
 #include "features/student/home/StudentTutorialSteps.h"
 #include "features/student/home/content/StudentHomeScreenContent.h"
 #include "features/student/lessons/LessonCatalog.h"
+#include "features/student/links/LinkRequestsCard.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -63,6 +66,10 @@ StudentHomeScreen::StudentHomeScreen(const Profile &profile, QWidget *parent) : 
 
     m_column->addWidget(
         new widgets::PortalHeader(profile, [] { routerProvider().push(QStringLiteral("/student/settings")); }, content));
+    m_column->addSpacing(12);
+    // People who typed the student's code wait here for an answer.
+    auto *requests = new LinkRequestsCard(content);
+    m_column->addWidget(requests);
     m_column->addSpacing(12);
     m_badge = new StudentStatusBadge(profile, currentBeliefCount(), content);
     m_column->addWidget(m_badge);

@@ -1,5 +1,7 @@
 #include "features/student/home/StudentSettingsScreen.h"
 
+#include "core/theme/ThemeColors.h"
+
 #include "core/auth/AuthProviders.h"
 #include "core/auth/LogOut.h"
 #include "core/i18n/LocaleNotifier.h"
@@ -12,7 +14,7 @@
 #include "core/widgets/portal/SettingsRow.h"
 #include "core/widgets/theme/ThemePicker.h"
 #include "core/widgets/tutorial/TutorialDialog.h"
-#include "features/auth/ui/AccountUi.h"
+#include "core/widgets/account/AccountUi.h"
 #include "features/student/home/StudentTutorialSteps.h"
 #include "features/student/home/content/StudentSettingsScreenContent.h"
 
@@ -24,7 +26,7 @@ namespace lumivra {
 
 namespace {
 
-const QColor kDanger(0xFFDC2626);
+const QColor kDanger(theme_colors::danger);
 
 widgets::SettingsRow *settingsRow(const char *name, const QString &title, const char *icon,
                                   std::function<void()> onTap, std::optional<QColor> color = std::nullopt)
@@ -39,7 +41,7 @@ widgets::SettingsRow *withTrailing(widgets::SettingsRow *row, const QString &tex
 {
     auto *label = new QLabel(text, row);
     label->setObjectName(QStringLiteral("SettingsRowTrailing"));
-    label->setStyleSheet(QStringLiteral("color: #64748B;"));
+    label->setStyleSheet(themeStyle(QStringLiteral("color: {muted};")));
     if (auto *box = qobject_cast<QBoxLayout *>(row->layout())) {
         box->insertWidget(box->count() - 1, label);
     }

@@ -1,5 +1,7 @@
 #include "features/student/home/StudentTierStyle.h"
 
+#include "core/theme/ThemeColors.h"
+
 namespace lumivra {
 
 std::pair<QColor, QColor> studentTierGradient(SubscriptionTier tier)
@@ -8,15 +10,15 @@ std::pair<QColor, QColor> studentTierGradient(SubscriptionTier tier)
     case SubscriptionTier::Free:
         break;
     case SubscriptionTier::Bronze:
-        return {QColor(0xFFCD7F32), QColor(0xFF8B4513)};
+        return {QColor(theme_colors::tierBronze), QColor(theme_colors::tierBronzeDark)};
     case SubscriptionTier::Silver:
-        return {QColor(0xFFBDC3C7), QColor(0xFF7F8C8D)};
+        return {QColor(theme_colors::tierSilverBadge), QColor(theme_colors::tierSilverBadgeDark)};
     case SubscriptionTier::Gold:
-        return {QColor(0xFFF1C40F), QColor(0xFFD4AC0D)};
+        return {QColor(theme_colors::tierGoldBadge), QColor(theme_colors::tierGold)};
     case SubscriptionTier::Platinum:
-        return {QColor(0xFFE5E4E2), QColor(0xFF3498DB)};
+        return {QColor(theme_colors::tierPlatinumBadge), QColor(theme_colors::tierPlatinumBadgeBlue)};
     }
-    return {QColor(0xFF757575), QColor(0xFF424242)}; // grey 600 to grey 800
+    return {QColor(theme_colors::grey600), QColor(theme_colors::grey800)}; // grey 600 to grey 800
 }
 
 } // namespace lumivra

@@ -1,5 +1,7 @@
 #include "features/student/home/XpInfoDialog.h"
 
+#include "core/theme/ThemeColors.h"
+
 #include "features/student/home/XpRule.h"
 #include "features/student/home/content/XpInfoContent.h"
 
@@ -16,8 +18,8 @@ QLabel *paragraph(const char *text, QWidget *parent, bool bold = false)
 {
     auto *label = new QLabel(QString::fromUtf8(text), parent);
     label->setWordWrap(true);
-    label->setStyleSheet(bold ? QStringLiteral("color: #0F172A; font-weight: bold;")
-                              : QStringLiteral("color: #334155;"));
+    label->setStyleSheet(bold ? themeStyle(QStringLiteral("color: {heading}; font-weight: bold;"))
+                              : themeStyle(QStringLiteral("color: {body};")));
     return label;
 }
 
@@ -42,7 +44,7 @@ XpInfoDialog::XpInfoDialog(const QString &languageCode, QWidget *parent) : QDial
     titleFont.setPixelSize(20);
     titleFont.setBold(true);
     title->setFont(titleFont);
-    title->setStyleSheet(QStringLiteral("color: #0C4A6E;"));
+    title->setStyleSheet(themeStyle(QStringLiteral("color: {appBarText};")));
     layout->addWidget(title);
     layout->addWidget(paragraph(texts.whatIsIt, this));
     layout->addWidget(paragraph(texts.howHeading, this, true));
@@ -62,8 +64,8 @@ XpInfoDialog::XpInfoDialog(const QString &languageCode, QWidget *parent) : QDial
     gotIt->setObjectName(QStringLiteral("XpInfoGotIt"));
     gotIt->setDefault(true);
     gotIt->setCursor(Qt::PointingHandCursor);
-    gotIt->setStyleSheet(QStringLiteral("QPushButton { background: #0284C7; color: white; border: none; "
-                                        "border-radius: 16px; padding: 8px 18px; font-weight: 600; }"));
+    gotIt->setStyleSheet(themeStyle(QStringLiteral("QPushButton { background: {brand}; color: white; border: none; "
+                                        "border-radius: 16px; padding: 8px 18px; font-weight: 600; }")));
     connect(gotIt, &QPushButton::clicked, this, &QDialog::accept);
     actions->addWidget(gotIt);
     layout->addLayout(actions);

@@ -1,5 +1,7 @@
 #include "features/student/home/XpRule.h"
 
+#include "core/theme/ThemeColors.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -12,11 +14,11 @@ XpRule::XpRule(const QString &text, QWidget *parent) : QWidget(parent), m_text(t
     row->setContentsMargins(4, 2, 0, 2);
     row->setSpacing(8);
     auto *bullet = new QLabel(QStringLiteral("•"), this);
-    bullet->setStyleSheet(QStringLiteral("color: #0284C7; font-weight: bold;"));
+    bullet->setStyleSheet(themeStyle(QStringLiteral("color: {brand}; font-weight: bold;")));
     row->addWidget(bullet, 0, Qt::AlignTop);
     auto *label = new QLabel(text, this);
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: #334155;"));
+    label->setStyleSheet(themeStyle(QStringLiteral("color: {body};")));
     row->addWidget(label, 1);
 }
 

@@ -1,5 +1,7 @@
 #include "features/student/home/XpSection.h"
 
+#include "core/theme/ThemeColors.h"
+
 #include "core/i18n/LocaleNotifier.h"
 #include "features/student/home/XpInfoDialog.h"
 
@@ -29,9 +31,9 @@ QLabel *orbMark(qreal ratio)
     painter.setBrush(glow);
     painter.drawEllipse(centre, kMarkSize / 2.0, kMarkSize / 2.0);
     QRadialGradient orb(centre - QPointF(2, 2), 8);
-    orb.setColorAt(0.0, QColor(0xFFBBF7D0));
-    orb.setColorAt(0.6, QColor(0xFF22C55E));
-    orb.setColorAt(1.0, QColor(0xFF15803D));
+    orb.setColorAt(0.0, QColor(theme_colors::xpOrbLight));
+    orb.setColorAt(0.6, QColor(theme_colors::xpOrb));
+    orb.setColorAt(1.0, QColor(theme_colors::xpOrbDark));
     painter.setBrush(orb);
     painter.drawEllipse(centre, 7, 7);
     painter.end();

@@ -27,6 +27,8 @@ struct AddChildrenContent {
     QString created;
     QString createValidation;
     QString failure; // when the server gave no reason
+    QString requestSent; // after linking by code; "{name}" is the child's name
+    QString waiting;     // under a child who has not accepted yet
 };
 
 const LocalizedMap<AddChildrenContent> &addChildrenContent();

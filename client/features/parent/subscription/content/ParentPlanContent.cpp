@@ -1,0 +1,136 @@
+#include "features/parent/subscription/content/ParentPlanContent.h"
+
+namespace lumivra {
+
+const LocalizedMap<ParentPlanContent> &parentPlanContent()
+{
+    static const LocalizedMap<ParentPlanContent> content{
+        {QStringLiteral("en"),
+         {.title = QStringLiteral("Upgrade a child's plan"),
+          .individualTitle = QStringLiteral("Individual Plan"),
+          .individualSubtitle = QStringLiteral("Choose one child and any tier, including Bronze"),
+          .familyTitle = QStringLiteral("Family Plan"),
+          .familySubtitle = QStringLiteral("Bundle 2-5 children onto Platinum for one flat monthly price")}},
+        {QStringLiteral("es"),
+         {.title = QStringLiteral("Mejorar el plan de un hijo"),
+          .individualTitle = QStringLiteral("Plan individual"),
+          .individualSubtitle = QStringLiteral("Elige un hijo y cualquier nivel, incluido Bronze"),
+          .familyTitle = QStringLiteral("Plan Familiar"),
+          .familySubtitle = QStringLiteral("Agrupa de 2 a 5 hijos en Platinum por un único precio mensual")}},
+        {QStringLiteral("af"),
+         {.title = QStringLiteral("Gradeer 'n kind se plan op"),
+          .individualTitle = QStringLiteral("Individuele plan"),
+          .individualSubtitle = QStringLiteral("Kies een kind en enige vlak, Bronze ingesluit"),
+          .familyTitle = QStringLiteral("Gesinsplan"),
+          .familySubtitle = QStringLiteral("Bundel 2-5 kinders op Platinum vir een vaste maandelikse prys")}},
+        {QStringLiteral("zu"),
+         {.title = QStringLiteral("Thuthukisa uhlelo lwengane"),
+          .individualTitle = QStringLiteral("Uhlelo lomuntu ngamunye"),
+          .individualSubtitle = QStringLiteral("Khetha ingane eyodwa nanoma yiliphi izinga, kubandakanya ne-Bronze"),
+          .familyTitle = QStringLiteral("Family Plan"),
+          .familySubtitle = QStringLiteral("Hlanganisa izingane ezi-2 kuya kwezi-5 ku-Platinum ngentengo eyodwa yenyanga")}},
+        {QStringLiteral("st"),
+         {.title = QStringLiteral("Ntlafatsa moralo wa ngwana"),
+          .individualTitle = QStringLiteral("Moralo wa motho ka mong"),
+          .individualSubtitle = QStringLiteral("Kgetha ngwana a le mong le boemo bofe kapa bofe, ho kenyeletswa Bronze"),
+          .familyTitle = QStringLiteral("Family Plan"),
+          .familySubtitle = QStringLiteral("Kopanya bana ba 2 ho isa ho ba 5 ho Platinum ka theko e le nngwe ya kgwedi")}},
+    };
+    return content;
+}
+
+const LocalizedMap<IndividualChildPlanContent> &individualChildPlanContent()
+{
+    static const LocalizedMap<IndividualChildPlanContent> content{
+        {QStringLiteral("en"),
+         {.title = QStringLiteral("Individual Plan"),
+          .noChildren = QStringLiteral("Link a child first to upgrade their plan — see \"Add children\" on your home screen."),
+          .whichChild = QStringLiteral("Which child?"),
+          .theirCurrentPlan = QStringLiteral("Their current plan"),
+          .checkoutFailed = QStringLiteral("Could not start checkout."),
+          .loadFailed = QStringLiteral("Could not load: ")}},
+        {QStringLiteral("es"),
+         {.title = QStringLiteral("Plan individual"),
+          .noChildren = QStringLiteral("Primero vincula a un hijo para mejorar su plan: mira \"Añadir hijos\" en tu inicio."),
+          .whichChild = QStringLiteral("¿Qué hijo?"),
+          .theirCurrentPlan = QStringLiteral("Su plan actual"),
+          .checkoutFailed = QStringLiteral("No se pudo iniciar el pago."),
+          .loadFailed = QStringLiteral("No se pudo cargar: ")}},
+        {QStringLiteral("af"),
+         {.title = QStringLiteral("Individuele plan"),
+          .noChildren = QStringLiteral("Koppel eers 'n kind om sy of haar plan op te gradeer — sien \"Voeg kinders by\" op jou tuisskerm."),
+          .whichChild = QStringLiteral("Watter kind?"),
+          .theirCurrentPlan = QStringLiteral("Hul huidige plan"),
+          .checkoutFailed = QStringLiteral("Kon nie die betaling begin nie."),
+          .loadFailed = QStringLiteral("Kon nie laai nie: ")}},
+        {QStringLiteral("zu"),
+         {.title = QStringLiteral("Uhlelo lomuntu ngamunye"),
+          .noChildren = QStringLiteral("Qala uxhumanise ingane ukuze uthuthukise uhlelo lwayo — bheka ku-\"Engeza izingane\" " "esikrinini sakho sasekhaya."),
+          .whichChild = QStringLiteral("Iyiphi ingane?"),
+          .theirCurrentPlan = QStringLiteral("Uhlelo lwayo lwamanje"),
+          .checkoutFailed = QStringLiteral("Asikwazanga ukuqala ukukhokha."),
+          .loadFailed = QStringLiteral("Akukwazanga ukulayisha: ")}},
+        {QStringLiteral("st"),
+         {.title = QStringLiteral("Moralo wa motho ka mong"),
+          .noChildren = QStringLiteral("Hokela ngwana pele ho ntlafatsa moralo wa hae — sheba \"Kenya bana\" skrineng sa hao sa " "lehae."),
+          .whichChild = QStringLiteral("Ngwana ofe?"),
+          .theirCurrentPlan = QStringLiteral("Moralo wa hae wa jwale"),
+          .checkoutFailed = QStringLiteral("Ha re a kgona ho qala tefo."),
+          .loadFailed = QStringLiteral("Ha ho a kgoneha ho laela: ")}},
+    };
+    return content;
+}
+
+const LocalizedMap<FamilyPlanContent> &familyPlanContent()
+{
+    static const LocalizedMap<FamilyPlanContent> content{
+        {QStringLiteral("en"),
+         {.title = QStringLiteral("Family Plan"),
+          .tooFewChildren = QStringLiteral("Family Plans cover 2 or more children — link another child first to use this."),
+          .intro = QStringLiteral("Pick 2-5 of your children to bundle onto Platinum for one flat monthly price — cheaper per " "child than upgrading them individually."),
+          .checkoutFailed = QStringLiteral("Could not start checkout."),
+          .loadFailed = QStringLiteral("Could not load: "),
+          .selectHint = QStringLiteral("Select at least 2 children (up to 5) to see the bundle price."),
+          .subscribe = QStringLiteral("Subscribe to Family Plan"),
+          .bundle = QStringLiteral("{count} children · {price} / {interval} total")}},
+        {QStringLiteral("es"),
+         {.title = QStringLiteral("Plan Familiar"),
+          .tooFewChildren = QStringLiteral("El Plan Familiar cubre 2 hijos o más: primero vincula a otro hijo para usarlo."),
+          .intro = QStringLiteral("Elige de 2 a 5 de tus hijos para agruparlos en Platinum por un único precio mensual: sale " "más barato por hijo que mejorar a cada uno por separado."),
+          .checkoutFailed = QStringLiteral("No se pudo iniciar el pago."),
+          .loadFailed = QStringLiteral("No se pudo cargar: "),
+          .selectHint = QStringLiteral("Selecciona al menos 2 hijos (hasta 5) para ver el precio del paquete."),
+          .subscribe = QStringLiteral("Suscribirse al Plan Familiar"),
+          .bundle = QStringLiteral("{count} hijos · {price} / {interval} en total")}},
+        {QStringLiteral("af"),
+         {.title = QStringLiteral("Gesinsplan"),
+          .tooFewChildren = QStringLiteral("'n Gesinsplan dek 2 of meer kinders — koppel eers nog 'n kind om dit te gebruik."),
+          .intro = QStringLiteral("Kies 2-5 van jou kinders om op Platinum te bundel vir een vaste maandelikse prys — " "goedkoper per kind as om elkeen apart op te gradeer."),
+          .checkoutFailed = QStringLiteral("Kon nie die betaling begin nie."),
+          .loadFailed = QStringLiteral("Kon nie laai nie: "),
+          .selectHint = QStringLiteral("Kies ten minste 2 kinders (tot 5) om die bundelprys te sien."),
+          .subscribe = QStringLiteral("Teken in op die Gesinsplan"),
+          .bundle = QStringLiteral("{count} kinders · {price} / {interval} altesaam")}},
+        {QStringLiteral("zu"),
+         {.title = QStringLiteral("Family Plan"),
+          .tooFewChildren = QStringLiteral("I-Family Plan ihlanganisa izingane ezi-2 noma ngaphezulu — qala uxhumanise enye ingane " "ukuze uyisebenzise."),
+          .intro = QStringLiteral("Khetha izingane zakho ezi-2 kuya kwezi-5 uzihlanganise ku-Platinum ngentengo eyodwa " "yenyanga — kushibhile ngengane ngayinye kunokuthuthukisa ngayinye iyodwa."),
+          .checkoutFailed = QStringLiteral("Asikwazanga ukuqala ukukhokha."),
+          .loadFailed = QStringLiteral("Akukwazanga ukulayisha: "),
+          .selectHint = QStringLiteral("Khetha okungenani izingane ezi-2 (kuze kube ezi-5) ukuze ubone intengo yeqoqo."),
+          .subscribe = QStringLiteral("Bhalisela i-Family Plan"),
+          .bundle = QStringLiteral("Izingane ezi-{count} · {price} / {interval} sekukonke")}},
+        {QStringLiteral("st"),
+         {.title = QStringLiteral("Family Plan"),
+          .tooFewChildren = QStringLiteral("Family Plan e akaretsa bana ba 2 kapa ho feta — hokela ngwana e mong pele ho e sebedisa."),
+          .intro = QStringLiteral("Kgetha bana ba hao ba 2 ho isa ho ba 5 ho ba kopanya ho Platinum ka theko e le nngwe ya " "kgwedi — e theko e tlase ka ngwana ho feta ho ntlafatsa e mong le e mong a le mong."),
+          .checkoutFailed = QStringLiteral("Ha re a kgona ho qala tefo."),
+          .loadFailed = QStringLiteral("Ha ho a kgoneha ho laela: "),
+          .selectHint = QStringLiteral("Kgetha bonyane bana ba 2 (ho isa ho ba 5) ho bona theko ya sephutheho."),
+          .subscribe = QStringLiteral("Ingolisetsa Family Plan"),
+          .bundle = QStringLiteral("Bana ba {count} · {price} / {interval} kakaretso")}},
+    };
+    return content;
+}
+
+} // namespace lumivra

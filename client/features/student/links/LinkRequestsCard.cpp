@@ -1,0 +1,157 @@
+#include "features/student/links/LinkRequestsCard.h"
+
+#include "core/i18n/LocaleNotifier.h"
+#include "core/i18n/Localized.h"
+#include "core/supabase/BackendError.h"
+#include "core/widgets/kit/MaterialIcon.h"
+#include "core/widgets/kit/MessageBar.h"
+#include "features/student/links/LinkRequestsProvider.h"
+#include "features/student/links/LinkRequestsRepository.h"
+#include "features/student/links/content/LinkRequestsContent.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lumivra {
+
+namespace {
+
+const LinkRequestsContent &texts() { return localized(linkRequestsContent(), localeProvider().languageCode()); }
+
+QString sentence(const LinkRequest &request)
+{
+    const LinkRequestsContent &content = texts();
+    const QString &text = request.kind == LinkRequest::Kind::Parent  ? content.parentAsks
+                          : request.kind == LinkRequest::Kind::Class ? content.classAsks
+                                                                     : content.schoolAsks;
+    return fillPlaceholders(text, {{QStringLiteral("name"), request.requesterName},
+                                   {QStringLiteral("class"), request.className}});
+}
+
+} // namespace
+
+LinkRequestsCard::LinkRequestsCard(QWidget *parent) : QWidget(parent), m_layout(new QVBoxLayout(this))
+{
+    setObjectName(QStringLiteral("LinkRequestsCard"));
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(8);
+    connect(&linkRequestsProvider(), &Notifier::changed, this, &LinkRequestsCard::refresh);
+    refresh();
+}
+
+void LinkRequestsCard::refresh()
+{
+    while (QLayoutItem *item = m_layout->takeAt(0)) {
+        if (QWidget *widget = item->widget()) {
+            widget->deleteLater();
+        }
+        delete item;
+    }
+    const AsyncValue<QList<LinkRequest>> &state = linkRequestsProvider().value();
+    m_requests = state.isLoading() || state.hasError() ? QList<LinkRequest>() : state.data();
+    setVisible(!m_requests.isEmpty());
+    if (m_requests.isEmpty()) {
+        return;
+    }
+    auto *frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("linkRequestsFrame"));
+    frame->setStyleSheet(QStringLiteral("QFrame#linkRequestsFrame { background: #FFFBEB; border-radius: 16px;"
+                                        " border: 1px solid #FCD34D; }"
+                                        "QFrame#linkRequestsFrame QLabel { background: transparent; border: none; }"));
+    auto *column = new QVBoxLayout(frame);
+    column->setContentsMargins(16, 14, 16, 14);
+    column->setSpacing(10);
+    auto *headingRow = new QHBoxLayout;
+    auto *icon = new QLabel(frame);
+    icon->setPixmap(widgets::materialPixmap(QStringLiteral("person_add"), QColor(0xFFB45309), 24, devicePixelRatioF()));
+    headingRow->addWidget(icon);
+    auto *heading = new QLabel(texts().heading, frame);
+    heading->setObjectName(QStringLiteral("linkRequestsHeading"));
+    heading->setStyleSheet(QStringLiteral("color: #78350F; font-weight: bold; font-size: 15px;"));
+    headingRow->addWidget(heading, 1);
+    column->addLayout(headingRow);
+    for (const LinkRequest &request : m_requests) {
+        column->addWidget(row(request));
+    }
+    auto *hint = new QLabel(texts().safetyHint, frame);
+    hint->setObjectName(QStringLiteral("linkRequestsHint"));
+    hint->setWordWrap(true);
+    hint->setStyleSheet(QStringLiteral("color: #92400E; font-size: 12px;"));
+    column->addWidget(hint);
+    m_layout->addWidget(frame);
+}
+
+QWidget *LinkRequestsCard::row(const LinkRequest &request)
+{
+    auto *row = new QFrame(this);
+    row->setObjectName(QStringLiteral("linkRequest"));
+    row->setStyleSheet(QStringLiteral("QFrame#linkRequest { background: white; border-radius: 12px;"
+                                      " border: 1px solid #FDE68A; }"));
+    auto *column = new QVBoxLayout(row);
+    column->setContentsMargins(12, 10, 12, 10);
+    column->setSpacing(4);
+    const QString language = localeProvider().languageCode();
+    const QString role = request.requesterRole ? portalRoleLabel(*request.requesterRole, language) : QString();
+    auto *who = new QLabel(role.isEmpty() ? request.requesterName : request.requesterName + QStringLiteral(" · ") + role,
+                           row);
+    who->setObjectName(QStringLiteral("linkRequestWho"));
+    who->setStyleSheet(QStringLiteral("color: #0F172A; font-weight: 600;"));
+    column->addWidget(who);
+    auto *what = new QLabel(sentence(request), row);
+    what->setObjectName(QStringLiteral("linkRequestWhat"));
+    what->setWordWrap(true);
+    what->setStyleSheet(QStringLiteral("color: #475569; font-size: 13px;"));
+    column->addWidget(what);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto *decline = new QPushButton(texts().decline, row);
+    decline->setObjectName(QStringLiteral("declineLinkRequest"));
+    decline->setCursor(Qt::PointingHandCursor);
+    decline->setStyleSheet(QStringLiteral("QPushButton { color: #475569; background: #F1F5F9; border: none;"
+                                          " border-radius: 10px; padding: 6px 14px; }"));
+    auto *accept = new QPushButton(texts().accept, row);
+    accept->setObjectName(QStringLiteral("acceptLinkRequest"));
+    accept->setCursor(Qt::PointingHandCursor);
+    accept->setStyleSheet(QStringLiteral("QPushButton { color: white; background: #16A34A; border: none;"
+                                         " border-radius: 10px; padding: 6px 14px; font-weight: 600; }"));
+    buttons->addWidget(decline);
+    buttons->addWidget(accept);
+    column->addLayout(buttons);
+    connect(decline, &QPushButton::clicked, this, [this, request] { answer(request, false); });
+    connect(accept, &QPushButton::clicked, this, [this, request] { answer(request, true); });
+    return row;
+}
+
+QCoro::Task<void> LinkRequestsCard::answer(LinkRequest request, bool accept)
+{
+    if (m_busy) {
+        co_return;
+    }
+    m_busy = true;
+    setEnabled(false);
+    const LinkRequestsContent content = texts();
+    QPointer<LinkRequestsCard> self(this);
+    std::optional<QString> failure;
+    try {
+        co_await linkRequestsRepositoryProvider().answer(request.id, accept);
+    } catch (...) {
+        failure = errorMessage(std::current_exception());
+    }
+    // Answered or not, the list is read again (another device may have answered).
+    linkRequestsProvider().invalidate();
+    if (!self) {
+        co_return;
+    }
+    m_busy = false;
+    setEnabled(true);
+    widgets::MessageBar::show(this, failure ? content.answerFailed + *failure
+                              : accept      ? fillPlaceholders(content.accepted, {{QStringLiteral("name"),
+                                                                                   request.requesterName}})
+                                            : content.declined);
+}
+
+} // namespace lumivra
