@@ -27,14 +27,6 @@ const FunctionRegistry::Entry *FunctionRegistry::admit(const http::HttpRequest &
         *refusal = http::HttpResponse::error(401, callerResult.error);
         return nullptr;
     }
-    switch (co_await m_server.sessions().check(*callerResult.caller)) {
-    case auth::SessionGate::Verdict::Ended:
-        co_return http::HttpResponse::error(401, QStringLiteral("Your session has ended. Please sign in again."));
-    case auth::SessionGate::Verdict::Unavailable:
-        co_return http::HttpResponse::error(503, QStringLiteral("The service is unavailable. Please try again."));
-    case auth::SessionGate::Verdict::Live:
-        break;
-    }
     const QString name = request.path.mid(kPathPrefix.size());
     const auto found = m_functions.constFind(name);
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || found == m_functions.cend()) {
@@ -76,6 +68,14 @@ QCoro::Task<http::HttpResponse> FunctionRegistry::handle(http::HttpRequest reque
     }
     // A copy: the registry may change while this call is suspended.
     const Entry entry = *found;
+    switch (co_await m_server.sessions().check(*caller)) {
+    case auth::SessionGate::Verdict::Ended:
+        co_return http::HttpResponse::error(401, QStringLiteral("Your session has ended. Please sign in again."));
+    case auth::SessionGate::Verdict::Unavailable:
+        co_return http::HttpResponse::error(503, QStringLiteral("The service is unavailable. Please try again."));
+    case auth::SessionGate::Verdict::Live:
+        break;
+    }
     QJsonValue body = QJsonObject();
     if (!request.body.trimmed().isEmpty()) {
         QJsonParseError parseError{};
