@@ -15,6 +15,8 @@
 #include "storage/StorageRoutes.h"
 #include "rest/RestRoutes.h"
 
+#include <QMessageAuthenticationCode>
+
 #include <stdexcept>
 
 namespace lumivra {
@@ -25,9 +27,18 @@ ServerApp::ServerApp(config::ServerConfig config, QObject *parent)
       m_functions(std::make_unique<functions::FunctionRegistry>(ServerContext(*this))),
       m_mail(mail::makeMailProvider(m_config, *m_pool)),
       m_rateLimits(std::make_shared<auth::RateLimits>(m_config.authSignInLimit, m_config.authSignUpLimit,
-                                                      m_config.authRecoverLimit, m_config.authRateWindowSeconds)),
+                                                      m_config.authRecoverLimit, m_config.authRateWindowSeconds,
+                                                      m_config.authAccountFailureLimit)),
+      m_connectionLimits(std::make_shared<http::ConnectionLimits>()),
       m_sessions(std::make_unique<auth::SessionGate>(*m_pool))
 {
+    http::ConnectionLimits &limits = *m_connectionLimits;
+    limits.maxConnections = m_config.maxConnections;
+    limits.idleTimeoutMs = m_config.idleTimeoutMs;
+    limits.headTimeoutMs = m_config.headTimeoutMs;
+    limits.bodyTimeoutMs = m_config.bodyTimeoutMs;
+    limits.largeBodyBytes = m_config.requestMaxBytes;
+    limits.bodyMemoryBytes = std::max(m_config.bodyMemoryBytes, m_config.storageMaxBytes);
 }
 
 ServerApp::~ServerApp() = default;
@@ -37,12 +48,21 @@ QCoro::Task<void> ServerApp::start()
     {
         auto lease = co_await m_pool->acquire();
         co_await db::applyMigrations(*lease);
+        // Sessions issued under another JWT secret end here (see auth.note_jwt_secret).
+        const QString fingerprint = QString::fromLatin1(
+            QMessageAuthenticationCode::hash("lumivra session secret", m_config.jwtSecret, QCryptographicHash::Sha256)
+                .toHex());
+        const db::PgResult rotated = co_await lease->exec("select auth.note_jwt_secret($1)::text", db::params(fingerprint));
+        if (rotated.text(0, 0) == QLatin1String("true")) {
+            qWarning("lumivra-server: the JWT secret changed; every session was ended");
+        }
     }
     m_jobs = std::make_unique<BackgroundJobs>();
     registerRoutes();
     co_await m_jobs->runAtStart();
     m_http = std::make_unique<http::HttpServer>(m_router);
-    m_port = m_http->listenGuarded(m_config.listenAddress, m_config.listenPort, bodyLimits());
+    m_port = m_http->listenGuarded(m_config.listenAddress, m_config.listenPort, requestPolicy(),
+                                   m_connectionLimits);
     if (m_port == 0) {
         throw std::runtime_error("Cannot listen on " + m_config.listenUrl().toStdString());
     }
@@ -55,7 +75,7 @@ QCoro::Task<void> ServerApp::startWorker(const ServerApp &primary)
     m_port = primary.port();
     registerRoutes();
     m_http = std::make_unique<http::HttpServer>(m_router);
-    if (!m_http->serveHandedConnections(primary.listeningDescriptor(), bodyLimits())) {
+    if (!m_http->serveHandedConnections(primary.listeningDescriptor(), requestPolicy(), m_connectionLimits)) {
         throw std::runtime_error("Cannot share the listening socket with a request thread");
     }
     co_await startRealtime();
@@ -83,16 +103,21 @@ void ServerApp::adoptConnection(qintptr descriptor)
     m_http->tcpServer()->adopt(descriptor);
 }
 
-http::BodyLimitPolicy ServerApp::bodyLimits() const
+http::RequestPolicy ServerApp::requestPolicy() const
 {
     const qint64 uploads = m_config.storageMaxBytes;
     const qint64 others = m_config.requestMaxBytes;
-    // Storage uploads and server functions (which take base64 file attachments)
-    // get the upload cap; every other body the general limit.
-    return [uploads, others](const QByteArray &method, const QByteArray &target) {
-        const bool upload = (method == "POST" || method == "PUT") && target.startsWith("/storage/v1/object/")
-                            && !target.startsWith("/storage/v1/object/sign/");
-        return upload || target.startsWith("/functions/v1/") ? uploads : others;
+    const functions::FunctionRegistry *functions = m_functions.get();
+    // Storage uploads get the upload cap; server functions their own limit once
+    // the caller is known from the head; every other body the general limit.
+    return [uploads, others, functions](const http::RequestHead &head) {
+        if (head.target.startsWith("/functions/v1/")) {
+            return functions->checkHead(head);
+        }
+        const bool upload = (head.method == "POST" || head.method == "PUT")
+                            && head.target.startsWith("/storage/v1/object/")
+                            && !head.target.startsWith("/storage/v1/object/sign/");
+        return http::HeadVerdict{upload ? uploads : others, std::nullopt};
     };
 }
 

@@ -73,11 +73,14 @@ public:
     void shareRateLimits(std::shared_ptr<auth::RateLimits> limits) { m_rateLimits = std::move(limits); }
     // Refuses tokens of ended sessions; one per request thread.
     [[nodiscard]] auth::SessionGate &sessions() { return *m_sessions; }
+    // The connection cap and body memory budget; shared by request threads like the rate limits.
+    [[nodiscard]] const std::shared_ptr<http::ConnectionLimits> &connectionLimits() const { return m_connectionLimits; }
+    void shareConnectionLimits(std::shared_ptr<http::ConnectionLimits> limits) { m_connectionLimits = std::move(limits); }
 
 private:
     void registerRoutes();
     QCoro::Task<void> startRealtime();
-    [[nodiscard]] http::BodyLimitPolicy bodyLimits() const;
+    [[nodiscard]] http::RequestPolicy requestPolicy() const;
 
     config::ServerConfig m_config;
     std::unique_ptr<db::PgPool> m_pool;
@@ -88,6 +91,7 @@ private:
     std::unique_ptr<BackgroundJobs> m_jobs; // primary only
     std::unique_ptr<realtime::RealtimeHub> m_realtime;
     std::shared_ptr<auth::RateLimits> m_rateLimits;
+    std::shared_ptr<http::ConnectionLimits> m_connectionLimits;
     std::unique_ptr<auth::SessionGate> m_sessions;
     quint16 m_port = 0;
 };

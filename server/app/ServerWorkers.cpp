@@ -69,6 +69,7 @@ QCoro::Task<void> ServerWorkers::start()
             context->deleteLater();
             auto app = std::make_unique<ServerApp>(m_config);
             app->shareRateLimits(m_primary->rateLimits());
+            app->shareConnectionLimits(m_primary->connectionLimits());
             try {
                 runSync(app->startWorker(*m_primary));
                 started.set_value(app.release());

@@ -148,7 +148,17 @@ QCoro::Task<http::HttpResponse> AuthService::token(http::HttpRequest request)
         if (!m_limits->signIns.allow(clientKey(request), nowMs())) {
             co_return authErrorReply(429, QStringLiteral("over_request_rate_limit"), kTooManyRequests);
         }
-        co_return co_await passwordGrant(*body);
+        // Once an account has had too many wrong passwords, even the right one
+        // waits for the window to pass: the answer must not tell them apart.
+        const QString account = normalizeEmail(body->value(QStringLiteral("email")).toString());
+        if (m_limits->failedSignIns.exhausted(account, nowMs())) {
+            co_return authErrorReply(429, QStringLiteral("over_request_rate_limit"), kTooManyRequests);
+        }
+        http::HttpResponse reply = co_await passwordGrant(*body);
+        if (reply.status == 400) {
+            m_limits->failedSignIns.allow(account, nowMs());
+        }
+        co_return reply;
     }
     if (grant == QLatin1String("refresh_token")) {
         co_return co_await refreshGrant(*body);

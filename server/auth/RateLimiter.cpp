@@ -26,6 +26,16 @@ bool RateLimiter::allow(const QString &key, qint64 nowMs)
     return true;
 }
 
+bool RateLimiter::exhausted(const QString &key, qint64 nowMs)
+{
+    if (m_limit <= 0) {
+        return false;
+    }
+    std::lock_guard lock(m_mutex);
+    const auto found = m_windows.constFind(key);
+    return found != m_windows.cend() && nowMs - found->startMs < m_windowMs && found->count >= m_limit;
+}
+
 void RateLimiter::prune(qint64 nowMs)
 {
     for (auto it = m_windows.begin(); it != m_windows.end();) {

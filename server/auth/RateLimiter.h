@@ -16,6 +16,8 @@ public:
 
     // Records one attempt; false when the key is over its limit in this window.
     bool allow(const QString &key, qint64 nowMs);
+    // True when the key has used up its limit in this window (records nothing).
+    bool exhausted(const QString &key, qint64 nowMs);
 
 private:
     struct Window {
@@ -32,9 +34,9 @@ private:
 
 // The /auth/v1 limiters of one server process.
 struct RateLimits {
-    RateLimits(int signIns, int signUps, int recoveries, int windowSeconds)
+    RateLimits(int signIns, int signUps, int recoveries, int windowSeconds, int accountFailures = 0)
         : signIns(signIns, windowSeconds), signUps(signUps, windowSeconds), recoveries(recoveries, windowSeconds),
-          resets(signIns, windowSeconds)
+          resets(signIns, windowSeconds), failedSignIns(accountFailures, windowSeconds)
     {
     }
 
@@ -42,6 +44,9 @@ struct RateLimits {
     RateLimiter signUps;
     RateLimiter recoveries; // recovery e-mails asked for
     RateLimiter resets;     // reset-form submissions (counted like sign-ins)
+    // Failed password grants per account (normalised e-mail), from any address:
+    // guessing one account's password from many addresses stops here.
+    RateLimiter failedSignIns;
 };
 
 } // namespace lumivra::auth

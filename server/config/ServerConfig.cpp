@@ -89,6 +89,7 @@ std::optional<ServerConfig> ServerConfig::fromEnvironment(const QProcessEnvironm
         {"LUMIVRA_AUTH_SIGN_IN_LIMIT", &config.authSignInLimit},
         {"LUMIVRA_AUTH_SIGN_UP_LIMIT", &config.authSignUpLimit},
         {"LUMIVRA_AUTH_RECOVER_LIMIT", &config.authRecoverLimit},
+        {"LUMIVRA_AUTH_ACCOUNT_FAILURE_LIMIT", &config.authAccountFailureLimit},
         {"LUMIVRA_AUTH_RATE_WINDOW", &config.authRateWindowSeconds},
         {"LUMIVRA_WORKERS", &config.workers}};
     for (const auto &[name, target] : limits) {
@@ -117,12 +118,24 @@ std::optional<ServerConfig> ServerConfig::fromEnvironment(const QProcessEnvironm
         return true;
     };
     qint64 heartbeat = config.realtimeHeartbeatTimeoutMs;
+    qint64 maxConnections = config.maxConnections;
+    qint64 idle = config.idleTimeoutMs;
+    qint64 head = config.headTimeoutMs;
+    qint64 body = config.bodyTimeoutMs;
     if (!positive("LUMIVRA_STORAGE_MAX_BYTES", &config.storageMaxBytes)
         || !positive("LUMIVRA_REQUEST_MAX_BYTES", &config.requestMaxBytes)
-        || !positive("LUMIVRA_REALTIME_HEARTBEAT_TIMEOUT_MS", &heartbeat)) {
+        || !positive("LUMIVRA_REALTIME_HEARTBEAT_TIMEOUT_MS", &heartbeat)
+        || !positive("LUMIVRA_MAX_CONNECTIONS", &maxConnections) || !positive("LUMIVRA_IDLE_TIMEOUT_MS", &idle)
+        || !positive("LUMIVRA_HEAD_TIMEOUT_MS", &head) || !positive("LUMIVRA_BODY_TIMEOUT_MS", &body)
+        || !positive("LUMIVRA_BODY_MEMORY_BYTES", &config.bodyMemoryBytes)) {
         return std::nullopt;
     }
-    config.realtimeHeartbeatTimeoutMs = int(std::min<qint64>(heartbeat, 24 * 3600 * 1000));
+    constexpr qint64 kDay = 24 * 3600 * 1000;
+    config.realtimeHeartbeatTimeoutMs = int(std::min<qint64>(heartbeat, kDay));
+    config.maxConnections = int(std::min<qint64>(maxConnections, 1 << 20));
+    config.idleTimeoutMs = int(std::min(idle, kDay));
+    config.headTimeoutMs = int(std::min(head, kDay));
+    config.bodyTimeoutMs = int(std::min(body, kDay));
     config.paymentProvider = env.value(QStringLiteral("LUMIVRA_PAYMENTS"), config.paymentProvider).trimmed().toLower();
     config.stripeSecretKey = env.value(QStringLiteral("LUMIVRA_STRIPE_SECRET_KEY")).toUtf8();
     config.stripeWebhookSecret = env.value(QStringLiteral("LUMIVRA_STRIPE_WEBHOOK_SECRET")).toUtf8();

@@ -34,10 +34,17 @@ struct ServerConfig {
     int authSignInLimit = 100;         // LUMIVRA_AUTH_SIGN_IN_LIMIT (password grant, reset form)
     int authSignUpLimit = 50;          // LUMIVRA_AUTH_SIGN_UP_LIMIT
     int authRecoverLimit = 10;         // LUMIVRA_AUTH_RECOVER_LIMIT
+    int authAccountFailureLimit = 20;  // LUMIVRA_AUTH_ACCOUNT_FAILURE_LIMIT: wrong passwords per account, any address
     int authRateWindowSeconds = 300;   // LUMIVRA_AUTH_RATE_WINDOW
     qint64 storageMaxBytes = 50 * 1024 * 1024; // LUMIVRA_STORAGE_MAX_BYTES: largest storage upload
     qint64 requestMaxBytes = 1024 * 1024;      // LUMIVRA_REQUEST_MAX_BYTES: largest other request body
     int realtimeHeartbeatTimeoutMs = 60000;    // LUMIVRA_REALTIME_HEARTBEAT_TIMEOUT_MS: silence before a socket is dropped
+    // Connections (see http::ConnectionLimits).
+    int maxConnections = 4096;         // LUMIVRA_MAX_CONNECTIONS
+    int idleTimeoutMs = 30000;         // LUMIVRA_IDLE_TIMEOUT_MS: a kept-alive connection with nothing to do
+    int headTimeoutMs = 10000;         // LUMIVRA_HEAD_TIMEOUT_MS: from a head's first byte to its end
+    int bodyTimeoutMs = 10000;         // LUMIVRA_BODY_TIMEOUT_MS: longest pause inside a body
+    qint64 bodyMemoryBytes = 256 * 1024 * 1024; // LUMIVRA_BODY_MEMORY_BYTES: bodies over 1 MiB held at once
     // Payments: "sandbox" (default, a local stand-in with its own checkout and
     // billing pages) or "stripe", which needs the secret API key and the
     // webhook endpoint's signing secret. The API address is a setting so

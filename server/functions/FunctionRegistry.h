@@ -43,6 +43,7 @@
 #include "functions/FunctionContext.h"
 #include "functions/FunctionResult.h"
 #include "http/HttpResponse.h"
+#include "http/RequestFramer.h"
 
 #include <QHash>
 #include <QString>
@@ -50,6 +51,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <optional>
 
 namespace lumivra::functions {
 
@@ -58,6 +60,9 @@ using FunctionHandler = std::function<QCoro::Task<FunctionResult>(FunctionContex
 struct FunctionOptions {
     // Callers holding only the anon key may call it (e.g. "record-first-open").
     bool allowAnonymous = false;
+    // Largest request body; 0 = LUMIVRA_REQUEST_MAX_BYTES (1 MiB). Raise it only
+    // for functions that carry file attachments.
+    qint64 maxBodyBytes = 0;
 };
 
 class FunctionRegistry final {
@@ -70,6 +75,10 @@ public:
 
     // Serves one request below /functions/v1/.
     QCoro::Task<http::HttpResponse> handle(http::HttpRequest request);
+    // Decides from a request head alone, before any body is read: the
+    // answers handle() gives for a bad caller or an unknown function, else the
+    // function's body limit.
+    [[nodiscard]] http::HeadVerdict checkHead(const http::RequestHead &head) const;
 
     static constexpr QLatin1StringView kPathPrefix{"/functions/v1/"};
 
@@ -78,6 +87,10 @@ private:
         FunctionHandler handler;
         FunctionOptions options;
     };
+
+    // The entry `request` may call, or the answer refusing it (caller set when found).
+    const Entry *admit(const http::HttpRequest &request, std::optional<auth::Caller> *caller,
+                       http::HttpResponse *refusal) const;
 
     ServerContext m_server;
     QHash<QString, Entry> m_functions;

@@ -3,17 +3,28 @@
 #include <QTcpSocket>
 
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace lumivra::http {
 
-GuardedTcpServer::GuardedTcpServer(BodyLimitPolicy policy, QObject *parent)
-    : QTcpServer(parent), m_policy(std::move(policy))
+GuardedTcpServer::GuardedTcpServer(RequestPolicy policy, std::shared_ptr<ConnectionLimits> limits, QObject *parent)
+    : QTcpServer(parent), m_policy(std::move(policy)), m_limits(std::move(limits))
 {
+    setListenBacklogSize(m_limits->listenBacklog);
 }
 
 void GuardedTcpServer::incomingConnection(qintptr descriptor)
 {
+    if (!m_limits->claimConnection()) {
+        // Non-blocking and best effort: a fresh socket's send buffer takes this whole.
+        static const QByteArray busy = closingResponseBytes(
+            RequestFramer::refusal(503, "Service Unavailable", QStringLiteral("Too many connections; try again shortly"))
+                .withHeader("Retry-After", "1"));
+        [[maybe_unused]] const auto sent = ::send(int(descriptor), busy.constData(), size_t(busy.size()), MSG_DONTWAIT | MSG_NOSIGNAL);
+        ::close(int(descriptor));
+        return;
+    }
     if (m_handoff && m_handoff(descriptor)) {
         return;
     }
@@ -60,9 +71,10 @@ QTcpSocket *GuardedTcpServer::guarded(qintptr descriptor)
     if (!socket->setSocketDescriptor(descriptor)) {
         delete socket;
         ::close(int(descriptor));
+        m_limits->releaseConnection();
         return nullptr;
     }
-    new BodyLimitGuard(socket, m_policy);
+    new ConnectionGuard(socket, m_policy, m_limits);
     return socket;
 }
 

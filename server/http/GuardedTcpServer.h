@@ -1,6 +1,6 @@
 #pragma once
 
-#include "http/BodyLimitGuard.h"
+#include "http/ConnectionGuard.h"
 
 #include <QTcpServer>
 
@@ -8,8 +8,9 @@
 
 namespace lumivra::http {
 
-// A TCP server whose connections carry a BodyLimitGuard from their first byte,
-// before the HTTP layer attaches its own reader.
+// A TCP server whose connections carry a ConnectionGuard from their first byte,
+// before the HTTP layer attaches its own reader. Past the connection cap of its
+// ConnectionLimits it answers 503 and closes at once.
 //
 // With several request threads, the one listening server accepts every
 // connection and may hand a socket descriptor to another thread's server,
@@ -21,7 +22,7 @@ public:
     // elsewhere, false to keep it here.
     using Handoff = std::function<bool(qintptr descriptor)>;
 
-    explicit GuardedTcpServer(BodyLimitPolicy policy, QObject *parent = nullptr);
+    GuardedTcpServer(RequestPolicy policy, std::shared_ptr<ConnectionLimits> limits, QObject *parent = nullptr);
 
     void setHandoff(Handoff handoff) { m_handoff = std::move(handoff); }
 
@@ -40,7 +41,8 @@ protected:
 private:
     QTcpSocket *guarded(qintptr descriptor);
 
-    BodyLimitPolicy m_policy;
+    RequestPolicy m_policy;
+    std::shared_ptr<ConnectionLimits> m_limits;
     Handoff m_handoff;
     bool m_handedOnly = false;
 };

@@ -13,6 +13,16 @@ namespace lumivra::http {
 
 namespace {
 
+// Writes the answer to the oldest open request of `socket` and tells its guard.
+void answer(QHttpServerResponder &responder, QTcpSocket *socket, HttpResponse response)
+{
+    if (ConnectionGuard::closesAfterAnswer(socket)) {
+        response.withHeader("Connection", "close");
+    }
+    writeResponse(responder, response);
+    ConnectionGuard::answered(socket);
+}
+
 QCoro::Task<void> serve(const Handler *handler, HttpRequest request, QHttpServerResponder responder)
 {
     QPointer<QTcpSocket> socket(responder.socket());
@@ -24,7 +34,7 @@ QCoro::Task<void> serve(const Handler *handler, HttpRequest request, QHttpServer
         response = HttpResponse::error(500, QStringLiteral("Internal server error"));
     }
     if (socket && socket->state() == QAbstractSocket::ConnectedState) {
-        writeResponse(responder, response);
+        answer(responder, socket, std::move(response));
     }
 }
 
@@ -32,9 +42,10 @@ QCoro::Task<void> serve(const Handler *handler, HttpRequest request, QHttpServer
 
 HttpServer::HttpServer(Router &router, QObject *parent) : QAbstractHttpServer(parent), m_router(router) {}
 
-quint16 HttpServer::listenGuarded(const QHostAddress &address, quint16 port, BodyLimitPolicy limits)
+quint16 HttpServer::listenGuarded(const QHostAddress &address, quint16 port, RequestPolicy policy,
+                                  std::shared_ptr<ConnectionLimits> limits)
 {
-    auto *server = new GuardedTcpServer(std::move(limits), this);
+    auto *server = new GuardedTcpServer(std::move(policy), std::move(limits), this);
     if (!server->listen(address, port)) {
         delete server;
         return 0;
@@ -44,9 +55,10 @@ quint16 HttpServer::listenGuarded(const QHostAddress &address, quint16 port, Bod
     return server->serverPort();
 }
 
-bool HttpServer::serveHandedConnections(qintptr listeningDescriptor, BodyLimitPolicy limits)
+bool HttpServer::serveHandedConnections(qintptr listeningDescriptor, RequestPolicy policy,
+                                        std::shared_ptr<ConnectionLimits> limits)
 {
-    auto *server = new GuardedTcpServer(std::move(limits), this);
+    auto *server = new GuardedTcpServer(std::move(policy), std::move(limits), this);
     if (!server->shareListeningSocket(listeningDescriptor)) {
         delete server;
         return false;
@@ -67,8 +79,9 @@ bool HttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
     const Handler *handler = m_router.find(copy.method, copy.path, &methodMismatch);
     auto responder = makeResponder(request, socket);
     if (handler == nullptr) {
-        writeResponse(responder, methodMismatch ? HttpResponse::error(405, QStringLiteral("Method not allowed"))
-                                                : HttpResponse::error(404, QStringLiteral("Not found")));
+        answer(responder, socket,
+               methodMismatch ? HttpResponse::error(405, QStringLiteral("Method not allowed"))
+                              : HttpResponse::error(404, QStringLiteral("Not found")));
         return true;
     }
     serve(handler, std::move(copy), std::move(responder));
@@ -78,7 +91,7 @@ bool HttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
 void HttpServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
 {
     auto responder = makeResponder(request, socket);
-    writeResponse(responder, HttpResponse::error(404, QStringLiteral("Not found")));
+    answer(responder, socket, HttpResponse::error(404, QStringLiteral("Not found")));
 }
 
 void writeResponse(QHttpServerResponder &responder, const HttpResponse &response)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "http/BodyLimitGuard.h"
+#include "http/ConnectionGuard.h"
 #include "http/Router.h"
 
 #include <QAbstractHttpServer>
@@ -17,13 +17,16 @@ class HttpServer final : public QAbstractHttpServer {
 public:
     explicit HttpServer(Router &router, QObject *parent = nullptr);
 
-    // Listens with every connection's request bodies bounded by `limits`
-    // (see BodyLimitGuard). Returns the port, 0 on failure.
-    quint16 listenGuarded(const QHostAddress &address, quint16 port, BodyLimitPolicy limits);
+    // Listens with every connection watched by a ConnectionGuard applying
+    // `policy` to each request head and `limits` to the connection.
+    // Returns the port, 0 on failure.
+    quint16 listenGuarded(const QHostAddress &address, quint16 port, RequestPolicy policy,
+                          std::shared_ptr<ConnectionLimits> limits);
     // Serves only connections handed to it (GuardedTcpServer::adopt) by the
-    // server accepting on `listeningDescriptor`, with the same limits. False
+    // server accepting on `listeningDescriptor`, guarded the same way. False
     // when that socket cannot be shared.
-    bool serveHandedConnections(qintptr listeningDescriptor, BodyLimitPolicy limits);
+    bool serveHandedConnections(qintptr listeningDescriptor, RequestPolicy policy,
+                                std::shared_ptr<ConnectionLimits> limits);
     // The server made by either of the above (null before).
     [[nodiscard]] GuardedTcpServer *tcpServer() const { return m_tcp; }
 

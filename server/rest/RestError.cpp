@@ -63,7 +63,7 @@ int RestError::statusFor(const QString &state, bool anonymous)
         int status;
     } kClasses[] = {{"08", 503}, {"09", 500}, {"0L", 403}, {"0P", 403}, {"23", 400}, {"22", 400},
                     {"25", 500}, {"28", 403}, {"2D", 500}, {"38", 500}, {"39", 500}, {"3B", 500},
-                    {"40", 500}, {"53", 503}, {"54", 413}, {"55", 500}, {"57", 500}, {"58", 500},
+                    {"40", 500}, {"53", 503}, {"54", 413}, {"55", 500}, {"57P", 503}, {"57", 500}, {"58", 500},
                     {"F0", 500}, {"HV", 500}, {"P0", 500}, {"XX", 500}, {"42", 400}};
     for (const auto &entry : kClasses) {
         if (state.startsWith(QLatin1String(entry.prefix))) {
@@ -77,8 +77,9 @@ RestError RestError::fromDatabase(const db::DbError &error, bool anonymous)
 {
     const QJsonValue details = error.detail.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(error.detail);
     const QJsonValue hint = error.hint.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(error.hint);
-    if (error.sqlState.isEmpty() || error.sqlState.startsWith(QLatin1String("08"))) {
-        // Connection trouble: say so without the server's internals.
+    if (error.sqlState.isEmpty() || error.sqlState.startsWith(QLatin1String("08"))
+        || error.sqlState.startsWith(QLatin1String("57P"))) {
+        // Connection trouble (or the database shutting down): say so without the server's internals.
         return RestError(503, QStringLiteral("PGRST000"), QStringLiteral("Database connection error. Retrying the connection."));
     }
     return RestError(statusFor(error.sqlState, anonymous), error.sqlState, error.message, details, hint);

@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStorageInfo>
 #include <QUuid>
 
+#include <cerrno>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -39,17 +41,24 @@ QString ObjectFiles::pathOf(const QString &version) const
     return m_root + QStringLiteral("/objects/") + version;
 }
 
-QString ObjectFiles::writeTemporary(const QByteArray &bytes) const
+QString ObjectFiles::writeTemporary(const QByteArray &bytes, bool *noSpace) const
 {
     const QString path = m_root + QStringLiteral("/tmp/") + QUuid::createUuid().toString(QUuid::WithoutBraces)
                          + QStringLiteral(".part");
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        if (noSpace != nullptr) {
+            *noSpace = errno == ENOSPC || errno == EDQUOT || QStorageInfo(m_root).bytesAvailable() < 64 * 1024;
+        }
         return {};
     }
     bool ok = file.write(bytes) == bytes.size() && file.flush();
     ok = ok && ::fsync(file.handle()) == 0;
     file.close();
+    if (!ok && noSpace != nullptr) {
+        // Qt does not always say why a write failed; the free space does.
+        *noSpace = QStorageInfo(m_root).bytesAvailable() < bytes.size() + 64 * 1024;
+    }
     if (!ok) {
         QFile::remove(path);
         return {};

@@ -20,8 +20,9 @@ public:
     bool prepare(QString *error) const;
 
     [[nodiscard]] QString pathOf(const QString &version) const;
-    // Writes the bytes to a new temporary file; returns its path, empty on failure.
-    [[nodiscard]] QString writeTemporary(const QByteArray &bytes) const;
+    // Writes the bytes to a new temporary file; returns its path, empty on failure
+    // (`noSpace` tells whether the disk or quota was full).
+    [[nodiscard]] QString writeTemporary(const QByteArray &bytes, bool *noSpace = nullptr) const;
     // Renames a temporary file to the object file of `version`.
     [[nodiscard]] bool publish(const QString &temporaryPath, const QString &version) const;
     void remove(const QString &version) const;

@@ -47,6 +47,12 @@ HttpResponse fromDbError(const db::DbError &error)
     if (error.sqlState.startsWith(QLatin1String("23"))) {
         return storageError(400, QStringLiteral("InvalidRequest"), error.message);
     }
+    // No connection, or the database shutting down or starting: worth a retry.
+    if (error.sqlState.isEmpty() || error.sqlState.startsWith(QLatin1String("08"))
+        || error.sqlState.startsWith(QLatin1String("57P"))) {
+        return storageError(503, QStringLiteral("DatabaseUnavailable"),
+                            QStringLiteral("The database cannot be reached now; try again shortly"));
+    }
     return storageError(500, QStringLiteral("InternalError"), QStringLiteral("Internal server error"));
 }
 
@@ -119,6 +125,19 @@ QCoro::Task<int> StorageApi::reconcile()
 }
 
 QCoro::Task<HttpResponse> StorageApi::handle(HttpRequest request)
+{
+    // Database trouble outside the calls' own handling (a connection that cannot
+    // be opened) answers like theirs: 503 while the database is away.
+    std::optional<HttpResponse> response;
+    try {
+        response = co_await route(std::move(request));
+    } catch (const db::DbError &error) {
+        response = fromDbError(error);
+    }
+    co_return *response;
+}
+
+QCoro::Task<HttpResponse> StorageApi::route(HttpRequest request)
 {
     if (!request.path.startsWith(kPrefix)) {
         co_return storageError(404, QStringLiteral("not_found"), QStringLiteral("Not found"));
@@ -212,9 +231,12 @@ QCoro::Task<HttpResponse> StorageApi::upload(HttpRequest request, auth::Caller c
         } else if (!replace && !upsert && !oldVersion.isEmpty()) {
             refusal = storageError(409, QStringLiteral("Duplicate"), QStringLiteral("The resource already exists"));
         } else {
-            temporary = m_files.writeTemporary(request.body);
+            bool noSpace = false;
+            temporary = m_files.writeTemporary(request.body, &noSpace);
             if (temporary.isEmpty()) {
-                refusal = storageError(500, QStringLiteral("InternalError"), QStringLiteral("Cannot store the object"));
+                refusal = noSpace ? storageError(507, QStringLiteral("InsufficientStorage"),
+                                                 QStringLiteral("The server has no room for this file now; try again later"))
+                                  : storageError(500, QStringLiteral("InternalError"), QStringLiteral("Cannot store the object"));
             }
         }
         if (!refusal) {

@@ -30,6 +30,7 @@ public:
     void checkSessionsWith(auth::SessionGate *gate) { m_sessions = gate; }
 
 private:
+    QCoro::Task<http::HttpResponse> route(http::HttpRequest request);
     QCoro::Task<http::HttpResponse> upload(http::HttpRequest request, auth::Caller caller, QString bucketId,
                                            QString name);
     QCoro::Task<http::HttpResponse> remove(http::HttpRequest request, auth::Caller caller, QString bucketId);

@@ -23,7 +23,9 @@ void registerAccountFunctions(ServerContext server)
     registry.add(QStringLiteral("delete-child-account"), deleteChildAccount);
     registry.add(QStringLiteral("class-add-student"), classAddStudent);
     registry.add(QStringLiteral("school-add-member"), schoolAddMember);
-    registry.add(QStringLiteral("submit-tax-form"), submitTaxForm);
+    // The encoded file plus room for its name and type.
+    registry.add(QStringLiteral("submit-tax-form"), submitTaxForm,
+                 {.maxBodyBytes = (kMaxTaxFormBytes / 3 + 1) * 4 + 64 * 1024});
     registry.add(QStringLiteral("submit-suggestion"), submitSuggestion);
     db::PgPool *pool = &server.pool();
     server.addJob({.name = QStringLiteral("tier refresh"),

@@ -34,6 +34,8 @@ QCoro::Task<FunctionResult> classAddStudent(FunctionContext ctx);
 // teacher or student account in its roster (joined at once).
 QCoro::Task<FunctionResult> schoolAddMember(FunctionContext ctx);
 // "submit-tax-form": an agent sends its tax form for review.
+// The form is one file of at most this size, sent base64-encoded in JSON.
+constexpr qsizetype kMaxTaxFormBytes = 10 * 1024 * 1024;
 QCoro::Task<FunctionResult> submitTaxForm(FunctionContext ctx);
 // "submit-coaching-inquiry" (anonymous too): a free-hour request.
 QCoro::Task<FunctionResult> submitCoachingInquiry(FunctionContext ctx);

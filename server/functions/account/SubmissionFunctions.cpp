@@ -6,10 +6,6 @@
 
 namespace lumivra::functions::account {
 
-namespace {
-constexpr qsizetype kMaxTaxFormBytes = 10 * 1024 * 1024;
-}
-
 QCoro::Task<FunctionResult> submitTaxForm(FunctionContext ctx)
 {
     const QJsonObject attachment = ctx.object().value(QStringLiteral("attachment")).toObject();

@@ -181,4 +181,24 @@ TEST_P(AuthRateLimit, SignInSignUpAndRecoverAnswer429PerClientAddress)
     expectLimited(client.post(QStringLiteral("/auth/v1/recover"), QJsonObject{{QStringLiteral("email"), QStringLiteral("a@example.com")}}));
 }
 
+TEST(AuthAccountLimit, WrongPasswordsForOneAccountAreLimitedWhateverTheAddress)
+{
+    TestServer server([](lumivra::config::ServerConfig &config) {
+        config.authSignInLimit = 0; // no limit per address: as if every guess came from another one
+        config.authAccountFailureLimit = 3;
+    });
+    AuthTestClient client(server);
+    ASSERT_EQ(client.signUp(QStringLiteral("kid@example.com"), QStringLiteral("secret1")).status, 200);
+    ASSERT_EQ(client.signUp(QStringLiteral("other@example.com"), QStringLiteral("secret1")).status, 200);
+    EXPECT_EQ(client.signIn(QStringLiteral("kid@example.com"), QStringLiteral("secret1")).status, 200);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(client.signIn(QStringLiteral("Kid@Example.com "), QStringLiteral("guess") + QString::number(i)).status, 400);
+    }
+    // The right password waits too, so the answers do not tell it apart.
+    EXPECT_EQ(client.signIn(QStringLiteral("kid@example.com"), QStringLiteral("guess9")).status, 429);
+    EXPECT_EQ(client.signIn(QStringLiteral("kid@example.com"), QStringLiteral("secret1")).status, 429);
+    // Other accounts are not touched.
+    EXPECT_EQ(client.signIn(QStringLiteral("other@example.com"), QStringLiteral("secret1")).status, 200);
+}
+
 } // namespace

@@ -263,4 +263,32 @@ TEST_F(AuthSessionTest, EveryFailureKeepsTheAuthErrorShape)
     EXPECT_FALSE(failed.body.contains("verify_password"));
 }
 
+TEST(JwtSecretRotation, ANewSecretEndsEverySessionOnceAndTheSameSecretKeepsThem)
+{
+    TestServer server;
+    AuthTestClient client(server);
+    ASSERT_EQ(client.signUp(QStringLiteral("ann@example.com"), QStringLiteral("secret1")).status, 200);
+    const auto session = client.signIn(QStringLiteral("ann@example.com"), QStringLiteral("secret1"));
+    ASSERT_EQ(session.status, 200);
+    const auto restartWith = [&](const QByteArray &secret) {
+        lumivra::config::ServerConfig config = server.app().config();
+        config.listenPort = 0;
+        config.jwtSecret = secret;
+        lumivra::ServerApp restarted(config);
+        lumivra::runSync(restarted.start());
+    };
+
+    restartWith(server.app().config().jwtSecret); // a restart with the same secret
+    const auto refreshed = client.refresh(AuthTestClient::field(session, "refresh_token"));
+    ASSERT_EQ(refreshed.status, 200);
+
+    restartWith(QByteArray(48, 'n')); // rotated
+    EXPECT_EQ(server.database().scalar("select count(*) from auth.refresh_tokens where not revoked"), QStringLiteral("0"));
+    EXPECT_EQ(client.refresh(AuthTestClient::field(refreshed, "refresh_token")).status, 400);
+    // Sessions begun after the rotation live through the next restart.
+    const auto fresh = client.signIn(QStringLiteral("ann@example.com"), QStringLiteral("secret1"));
+    restartWith(QByteArray(48, 'n'));
+    EXPECT_EQ(client.refresh(AuthTestClient::field(fresh, "refresh_token")).status, 200);
+}
+
 } // namespace

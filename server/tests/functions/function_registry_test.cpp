@@ -1,3 +1,4 @@
+#include "support/RawHttp.h"
 #include "support/TestServer.h"
 
 #include "auth/Jwt.h"
@@ -16,6 +17,7 @@ using lumivra::functions::FunctionContext;
 using lumivra::functions::FunctionError;
 using lumivra::functions::FunctionResult;
 using lumivra::testing::HttpResult;
+using lumivra::testing::rawHttp;
 using lumivra::testing::TestServer;
 
 namespace {
@@ -181,6 +183,48 @@ TEST_F(FunctionRegistryTest, AnonymousCallersReachOnlyFunctionsThatAllowThem)
     reply = server.request("POST", QStringLiteral("/functions/v1/open-to-all"), "{}");
     EXPECT_EQ(reply.status, 401);
     EXPECT_FALSE(error(reply).isEmpty());
+}
+
+TEST_F(FunctionRegistryTest, CallerAndBodyLimitAreCheckedFromTheHeadBeforeTheBody)
+{
+    server.app().functions().add(QStringLiteral("with-attachment"), whoAmI, {.maxBodyBytes = 3 * 1024 * 1024});
+    const quint16 port = server.app().port();
+    const QByteArray anon = "apikey: " + Jwt::anonKey(secret()) + "\r\n";
+    const QByteArray user = anon + "Authorization: Bearer " + userToken(userId) + "\r\n";
+    const auto headOnly = [&](const QByteArray &name, const QByteArray &headers, qint64 length) {
+        // Only the head is sent: an answer proves the body was never waited for.
+        return rawHttp(port, "POST /functions/v1/" + name + " HTTP/1.1\r\nHost: x\r\n" + headers
+                                 + "Content-Length: " + QByteArray::number(length) + "\r\n\r\n",
+                       {}, 5000);
+    };
+    const struct {
+        const char *label;
+        QByteArray name;
+        QByteArray headers;
+        qint64 length;
+        int status;
+    } cases[] = {
+        {"no key", "who-am-i", {}, 45'000'000, 401},
+        {"bad key", "who-am-i", "apikey: nonsense\r\n", 45'000'000, 401},
+        {"anon key, signed-in function", "who-am-i", anon, 45'000'000, 401},
+        {"unknown function", "no-such-function", user, 45'000'000, 404},
+        {"over the 1 MiB default", "who-am-i", user, 1024 * 1024 + 1, 413},
+        {"over its own limit", "with-attachment", user, 3 * 1024 * 1024 + 1, 413},
+        {"open function, over the limit", "open-to-all", anon, 2 * 1024 * 1024, 413},
+    };
+    for (const auto &c : cases) {
+        const auto reply = headOnly(c.name, c.headers, c.length);
+        EXPECT_EQ(reply.status, c.status) << c.label;
+        EXPECT_TRUE(reply.header("connection").compare("close", Qt::CaseInsensitive) == 0) << c.label;
+        if (c.status != 413) {
+            EXPECT_FALSE(QJsonDocument::fromJson(reply.body).object().value("error").toString().isEmpty()) << c.label;
+        }
+    }
+    // Within the limits the calls go through as usual.
+    const QByteArray twoMiB = R"({"pad":")" + QByteArray(2 * 1024 * 1024, 'a') + R"("})";
+    EXPECT_EQ(call(QStringLiteral("with-attachment"), userToken(userId), twoMiB).status, 200);
+    EXPECT_EQ(call(QStringLiteral("who-am-i"), userToken(userId), twoMiB).status, 413);
+    EXPECT_EQ(call(QStringLiteral("who-am-i"), userToken(userId)).status, 200);
 }
 
 } // namespace
