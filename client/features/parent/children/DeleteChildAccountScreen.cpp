@@ -21,7 +21,12 @@ DeleteChildAccountScreen::DeleteChildAccountScreen(QWidget *parent) : QWidget(pa
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(account_ui::appBar(this, texts.title));
     QVBoxLayout *column = account_ui::centredColumn(this, layout, 560);
-    m_list = new ChildrenListView({texts.loadFailurePrefix, texts.empty, texts.codePrefix, texts.explanation},
+    // Only an accepted link allows deleting, so children still asked for are not listed here.
+    m_list = new ChildrenListView({.loadFailurePrefix = texts.loadFailurePrefix,
+                                   .empty = texts.empty,
+                                   .codePrefix = texts.codePrefix,
+                                   .explanation = texts.explanation,
+                                   .waiting = QString()},
                                   [this](const ParentChild &child) { askToDelete(child); }, this);
     column->addWidget(m_list);
     column->addStretch(1);
