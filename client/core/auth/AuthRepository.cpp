@@ -1,5 +1,6 @@
 #include "core/auth/AuthRepository.h"
 
+#include "core/auth/AuthProviders.h"
 #include "core/supabase/AuthError.h"
 #include "core/supabase/Supabase.h"
 
@@ -58,6 +59,8 @@ QCoro::Task<void> AuthRepository::finalizeProfile(QString achDetails, std::optio
         {QStringLiteral("language"), textOrNull(language)},
     };
     co_await supabase().functions().invoke(QStringLiteral("agent-code-resolve"), body);
+    // The new account's sign-in event may already have loaded "no profile yet".
+    currentProfileProvider().invalidate();
 }
 
 QCoro::Task<void> AuthRepository::signUp(std::optional<QString> agentCode, QString displayName, QString email,

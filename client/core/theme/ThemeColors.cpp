@@ -67,6 +67,18 @@ QString themeStyle(QString styleSheet)
         {QStringLiteral("{xpOrbLight}"), theme_colors::xpOrbLight},
         {QStringLiteral("{xpOrb}"), theme_colors::xpOrb},
         {QStringLiteral("{xpOrbDark}"), theme_colors::xpOrbDark},
+        {QStringLiteral("{successText}"), theme_colors::successText},
+        {QStringLiteral("{successPale}"), theme_colors::successPale},
+        {QStringLiteral("{dangerPale}"), theme_colors::dangerPale},
+        {QStringLiteral("{headingBlue}"), theme_colors::headingBlue},
+        {QStringLiteral("{black}"), theme_colors::black},
+        {QStringLiteral("{attentionWash}"), theme_colors::attentionWash},
+        {QStringLiteral("{attentionBorder}"), theme_colors::attentionBorder},
+        {QStringLiteral("{attentionBorderSoft}"), theme_colors::attentionBorderSoft},
+        {QStringLiteral("{attentionIcon}"), theme_colors::attentionIcon},
+        {QStringLiteral("{attentionHeading}"), theme_colors::attentionHeading},
+        {QStringLiteral("{swatchBlue}"), theme_colors::swatchBlue},
+        {QStringLiteral("{swatchPurple}"), theme_colors::swatchPurple},
     };
     if (!styleSheet.contains(QLatin1Char('{'))) {
         return styleSheet;

@@ -68,6 +68,18 @@ inline constexpr QRgb medalSilver = 0xFFC0C0C0;
 inline constexpr QRgb xpOrbLight = 0xFFBBF7D0;       // the XP orb
 inline constexpr QRgb xpOrb = 0xFF22C55E;
 inline constexpr QRgb xpOrbDark = 0xFF15803D;
+inline constexpr QRgb successText = 0xFF166534;     // dark green texts
+inline constexpr QRgb successPale = 0xFFDCFCE7;     // a right answer's fill
+inline constexpr QRgb dangerPale = 0xFFFEE2E2;      // a wrong answer's fill
+inline constexpr QRgb headingBlue = 0xFF1D4ED8;     // bold blue headings in lessons
+inline constexpr QRgb black = 0xFF000000;           // behind a video
+inline constexpr QRgb attentionWash = 0xFFFFFBEB;   // a card that asks for an answer
+inline constexpr QRgb attentionBorder = 0xFFFCD34D;
+inline constexpr QRgb attentionBorderSoft = 0xFFFDE68A;
+inline constexpr QRgb attentionIcon = 0xFFB45309;   // also "waiting" texts
+inline constexpr QRgb attentionHeading = 0xFF78350F;
+inline constexpr QRgb swatchBlue = 0xFF2563EB;      // the picture-it colours
+inline constexpr QRgb swatchPurple = 0xFF9333EA;
 inline constexpr QRgb nearBlack = 0xDE000000; // 87 % black
 } // namespace theme_colors
 

@@ -14,10 +14,11 @@
 
 namespace {
 
+// From the build (ccache may leave __FILE__ relative to the build directory,
+// which would let the rules below pass over an empty tree).
 QString clientDir()
 {
-    // This file lives in client/tests/core/.
-    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(QStringLiteral("../.."));
+    return QStringLiteral(LUMIVRA_CLIENT_SOURCE_DIR);
 }
 
 QStringList includesOf(const QString &path)
@@ -122,6 +123,8 @@ QString backEdge(const QString &from, const QString &to)
 TEST(Layers, NoIncludePointsBackUpALayer)
 {
     const QDir root(clientDir());
+    ASSERT_TRUE(QFileInfo::exists(root.filePath(QStringLiteral("features/student/home/CMakeLists.txt"))))
+        << root.path().toStdString();
     QStringList problems;
     for (const QString &top : {QStringLiteral("core"), QStringLiteral("features"), QStringLiteral("app")}) {
         QDirIterator files(root.filePath(top), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,

@@ -23,6 +23,7 @@ protected:
     std::unique_ptr<LessonPlayerScreen> open(const char *id)
     {
         setMediaBaseUrl(QUrl(unreachableUrlForMedia()));
+        connectTo(QStringLiteral("http://127.0.0.1:9")); // the screen reads the student's progress
         auto screen = std::make_unique<LessonPlayerScreen>(QString::fromLatin1(id));
         screen->resize(900, 900);
         screen->show();

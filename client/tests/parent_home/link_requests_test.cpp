@@ -2,7 +2,7 @@
 
 #include "features/parent/children/AddChildRepository.h"
 #include "features/student/links/LinkRequestsCard.h"
-#include "features/student/links/LinkRequestsProvider.h"
+#include "features/student/links/data/LinkRequestsProvider.h"
 #include "features/student/links/content/LinkRequestsContent.h"
 
 #include <QLabel>

@@ -110,8 +110,16 @@ TEST_F(XpServer, LessonCompletionCountsOnceAndSelfAwardsKeepTheirAmounts)
         return state.hasData() && state.data() && state.data()->xpTotal == 10;
     })) << "the profile is read again after the award";
 
+    // A self-award pays for reasons the student has written, each once.
+    const QString belief = scalar(
+        QStringLiteral("insert into beliefs (student_id, title) values ('%1', 'I can learn') returning id").arg(me));
+    exec(QStringLiteral("insert into belief_reasons (belief_id, type, body) values ('%1', 'past_experience', 'a'),"
+                        " ('%1', 'affirmation', 'b'), ('%1', 'expectation', 'c')")
+             .arg(belief));
     runSync(awarder.awardSelfXp(9, QString::fromLatin1(kBeliefReasonAdded), me));
     EXPECT_EQ(xpOf(me), 19);
+    runSync(awarder.awardSelfXp(9, QString::fromLatin1(kBeliefReasonAdded), me));
+    EXPECT_EQ(xpOf(me), 19) << "the same reasons are not paid twice";
     EXPECT_THROW(runSync(awarder.awardSelfXp(12, QString::fromLatin1(kBeliefReasonAdded), me)), BackendError);
     EXPECT_THROW(runSync(awarder.awardSelfXp(3, QStringLiteral("Neat Work"), me)), BackendError);
     EXPECT_EQ(xpOf(me), 19);

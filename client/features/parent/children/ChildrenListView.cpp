@@ -87,24 +87,24 @@ QWidget *ChildrenListView::pendingCard(const PendingChild &child)
 {
     auto *card = new QFrame(this);
     card->setObjectName(QStringLiteral("pendingChildCard"));
-    card->setStyleSheet(QStringLiteral("QFrame#pendingChildCard { background: #F8FAFC; border-radius: 14px;"
-                                       " border: 1px dashed #CBD5E1; }"
-                                       "QFrame#pendingChildCard QLabel { background: transparent; border: none; }"));
+    card->setStyleSheet(themeStyle(QStringLiteral("QFrame#pendingChildCard { background: {surfacePale}; border-radius: 14px;"
+                                                  " border: 1px dashed {borderStrong}; }"
+                                                  "QFrame#pendingChildCard QLabel { background: transparent; border: none; }")));
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(16, 10, 10, 10);
     auto *icon = new QLabel(card);
-    icon->setPixmap(widgets::materialPixmap(QStringLiteral("schedule"), QColor(0xFF94A3B8), 24, devicePixelRatioF()));
+    icon->setPixmap(widgets::materialPixmap(QStringLiteral("schedule"), QColor(theme_colors::faint), 24, devicePixelRatioF()));
     row->addWidget(icon);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
     auto *name = new QLabel(child.displayName, card);
     name->setObjectName(QStringLiteral("pendingChildName"));
-    name->setStyleSheet(QStringLiteral("font-weight: 600; color: #475569;"));
+    name->setStyleSheet(themeStyle(QStringLiteral("font-weight: 600; color: {secondary};")));
     texts->addWidget(name);
     auto *waiting = new QLabel(m_texts.waiting, card);
     waiting->setObjectName(QStringLiteral("pendingChildState"));
     waiting->setWordWrap(true);
-    waiting->setStyleSheet(QStringLiteral("color: #B45309; font-size: 12px;"));
+    waiting->setStyleSheet(themeStyle(QStringLiteral("color: {attentionIcon}; font-size: 12px;")));
     texts->addWidget(waiting);
     row->addLayout(texts, 1);
     return card;

@@ -1,7 +1,5 @@
 #include "features/student/home/StudentHomeScreen.h"
 
-#include "features/student/links/LinkRequestsCard.h"
-
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "core/router/RouterProvider.h"

@@ -3,10 +3,11 @@
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "core/supabase/BackendError.h"
+#include "core/theme/ThemeColors.h"
 #include "core/widgets/kit/MaterialIcon.h"
 #include "core/widgets/kit/MessageBar.h"
-#include "features/student/links/LinkRequestsProvider.h"
-#include "features/student/links/LinkRequestsRepository.h"
+#include "features/student/links/data/LinkRequestsProvider.h"
+#include "features/student/links/data/LinkRequestsRepository.h"
 #include "features/student/links/content/LinkRequestsContent.h"
 
 #include <QFrame>
@@ -59,19 +60,19 @@ void LinkRequestsCard::refresh()
     }
     auto *frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("linkRequestsFrame"));
-    frame->setStyleSheet(QStringLiteral("QFrame#linkRequestsFrame { background: #FFFBEB; border-radius: 16px;"
-                                        " border: 1px solid #FCD34D; }"
-                                        "QFrame#linkRequestsFrame QLabel { background: transparent; border: none; }"));
+    frame->setStyleSheet(themeStyle(QStringLiteral("QFrame#linkRequestsFrame { background: {attentionWash}; border-radius: 16px;"
+                                                   " border: 1px solid {attentionBorder}; }"
+                                                   "QFrame#linkRequestsFrame QLabel { background: transparent; border: none; }")));
     auto *column = new QVBoxLayout(frame);
     column->setContentsMargins(16, 14, 16, 14);
     column->setSpacing(10);
     auto *headingRow = new QHBoxLayout;
     auto *icon = new QLabel(frame);
-    icon->setPixmap(widgets::materialPixmap(QStringLiteral("person_add"), QColor(0xFFB45309), 24, devicePixelRatioF()));
+    icon->setPixmap(widgets::materialPixmap(QStringLiteral("person_add"), QColor(theme_colors::attentionIcon), 24, devicePixelRatioF()));
     headingRow->addWidget(icon);
     auto *heading = new QLabel(texts().heading, frame);
     heading->setObjectName(QStringLiteral("linkRequestsHeading"));
-    heading->setStyleSheet(QStringLiteral("color: #78350F; font-weight: bold; font-size: 15px;"));
+    heading->setStyleSheet(themeStyle(QStringLiteral("color: {attentionHeading}; font-weight: bold; font-size: 15px;")));
     headingRow->addWidget(heading, 1);
     column->addLayout(headingRow);
     for (const LinkRequest &request : m_requests) {
@@ -80,7 +81,7 @@ void LinkRequestsCard::refresh()
     auto *hint = new QLabel(texts().safetyHint, frame);
     hint->setObjectName(QStringLiteral("linkRequestsHint"));
     hint->setWordWrap(true);
-    hint->setStyleSheet(QStringLiteral("color: #92400E; font-size: 12px;"));
+    hint->setStyleSheet(themeStyle(QStringLiteral("color: {warningText}; font-size: 12px;")));
     column->addWidget(hint);
     m_layout->addWidget(frame);
 }
@@ -89,8 +90,8 @@ QWidget *LinkRequestsCard::row(const LinkRequest &request)
 {
     auto *row = new QFrame(this);
     row->setObjectName(QStringLiteral("linkRequest"));
-    row->setStyleSheet(QStringLiteral("QFrame#linkRequest { background: white; border-radius: 12px;"
-                                      " border: 1px solid #FDE68A; }"));
+    row->setStyleSheet(themeStyle(QStringLiteral("QFrame#linkRequest { background: white; border-radius: 12px;"
+                                                 " border: 1px solid {attentionBorderSoft}; }")));
     auto *column = new QVBoxLayout(row);
     column->setContentsMargins(12, 10, 12, 10);
     column->setSpacing(4);
@@ -99,25 +100,25 @@ QWidget *LinkRequestsCard::row(const LinkRequest &request)
     auto *who = new QLabel(role.isEmpty() ? request.requesterName : request.requesterName + QStringLiteral(" · ") + role,
                            row);
     who->setObjectName(QStringLiteral("linkRequestWho"));
-    who->setStyleSheet(QStringLiteral("color: #0F172A; font-weight: 600;"));
+    who->setStyleSheet(themeStyle(QStringLiteral("color: {heading}; font-weight: 600;")));
     column->addWidget(who);
     auto *what = new QLabel(sentence(request), row);
     what->setObjectName(QStringLiteral("linkRequestWhat"));
     what->setWordWrap(true);
-    what->setStyleSheet(QStringLiteral("color: #475569; font-size: 13px;"));
+    what->setStyleSheet(themeStyle(QStringLiteral("color: {secondary}; font-size: 13px;")));
     column->addWidget(what);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     auto *decline = new QPushButton(texts().decline, row);
     decline->setObjectName(QStringLiteral("declineLinkRequest"));
     decline->setCursor(Qt::PointingHandCursor);
-    decline->setStyleSheet(QStringLiteral("QPushButton { color: #475569; background: #F1F5F9; border: none;"
-                                          " border-radius: 10px; padding: 6px 14px; }"));
+    decline->setStyleSheet(themeStyle(QStringLiteral("QPushButton { color: {secondary}; background: {surfaceSoft}; border: none;"
+                                                     " border-radius: 10px; padding: 6px 14px; }")));
     auto *accept = new QPushButton(texts().accept, row);
     accept->setObjectName(QStringLiteral("acceptLinkRequest"));
     accept->setCursor(Qt::PointingHandCursor);
-    accept->setStyleSheet(QStringLiteral("QPushButton { color: white; background: #16A34A; border: none;"
-                                         " border-radius: 10px; padding: 6px 14px; font-weight: 600; }"));
+    accept->setStyleSheet(themeStyle(QStringLiteral("QPushButton { color: white; background: {success}; border: none;"
+                                                    " border-radius: 10px; padding: 6px 14px; font-weight: 600; }")));
     buttons->addWidget(decline);
     buttons->addWidget(accept);
     column->addLayout(buttons);

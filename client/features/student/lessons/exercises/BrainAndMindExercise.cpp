@@ -31,10 +31,10 @@ struct Swatch {
 };
 
 // The four colours a student may picture the word in.
-constexpr Swatch kSwatches[] = {{SwatchColour::Blue, 0xFF2563EB, "blue"},
-                                {SwatchColour::Green, 0xFF16A34A, "green"},
-                                {SwatchColour::Red, 0xFFDC2626, "red"},
-                                {SwatchColour::Purple, 0xFF9333EA, "purple"}};
+constexpr Swatch kSwatches[] = {{SwatchColour::Blue, theme_colors::swatchBlue, "blue"},
+                                {SwatchColour::Green, theme_colors::success, "green"},
+                                {SwatchColour::Red, theme_colors::danger, "red"},
+                                {SwatchColour::Purple, theme_colors::swatchPurple, "purple"}};
 
 QRgb rgbOf(SwatchColour colour)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/student/links/LinkRequest.h"
+#include "features/student/links/data/LinkRequest.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "features/student/links/LinkRequestsRepository.h"
+#include "features/student/links/data/LinkRequestsRepository.h"
 
 #include "core/supabase/Supabase.h"
 

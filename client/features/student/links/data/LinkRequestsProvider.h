@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/state/AsyncHolder.h"
-#include "features/student/links/LinkRequest.h"
+#include "features/student/links/data/LinkRequest.h"
 
 #include <QList>
 

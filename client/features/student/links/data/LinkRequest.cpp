@@ -1,4 +1,4 @@
-#include "features/student/links/LinkRequest.h"
+#include "features/student/links/data/LinkRequest.h"
 
 #include <stdexcept>
 

@@ -1,8 +1,8 @@
-#include "features/student/links/LinkRequestsProvider.h"
+#include "features/student/links/data/LinkRequestsProvider.h"
 
 #include "core/auth/AuthProviders.h"
 #include "core/state/ProviderRegistry.h"
-#include "features/student/links/LinkRequestsRepository.h"
+#include "features/student/links/data/LinkRequestsRepository.h"
 
 namespace lumivra {
 
