@@ -23,8 +23,16 @@ endfunction()
 # One GoogleTest executable per test folder: <prefix>_<folder>_tests.
 # Each folder below `root` with .cpp files becomes its own executable so that
 # areas build and fail independently.
+# The programs of one prefix share one precompiled header (Qt Core, Qt Test,
+# GoogleTest, QCoro): parsing those is most of a test file's compile time.
 function(lumivra_add_test_folders prefix root)
   cmake_parse_arguments(ARG "" "" "LIBS;ENV;EXCLUDE" ${ARGN})
+  set(pch ${prefix}_test_pch)
+  add_library(${pch} STATIC ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  lumivra_target_defaults(${pch})
+  target_link_libraries(${pch} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+  target_precompile_headers(${pch} PRIVATE
+    <QtCore> <QtNetwork> <QtTest> <gtest/gtest.h> <gmock/gmock.h> <qcoro/qcorotask.h>)
   file(GLOB children LIST_DIRECTORIES true RELATIVE ${root} ${root}/*)
   foreach(child IN LISTS children)
     if(NOT IS_DIRECTORY ${root}/${child} OR child STREQUAL "support" OR child IN_LIST ARG_EXCLUDE)
@@ -39,6 +47,7 @@ function(lumivra_add_test_folders prefix root)
     lumivra_target_defaults(${exe})
     lumivra_automoc_tracks_sources(${exe})
     target_link_libraries(${exe} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+    target_precompile_headers(${exe} REUSE_FROM ${pch})
     gtest_discover_tests(${exe}
       DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "${ARG_ENV}" LABELS "${prefix}")
