@@ -12,7 +12,6 @@ void markNotBuiltYet(ScreenRegistrar &r)
     r.notBuiltYet("/faqs/:audience", QStringLiteral("FAQs"));
     r.notBuiltYet("/daily-tips/:audience", QStringLiteral("Daily tips"));
     r.notBuiltYet("/suggestions", QStringLiteral("Suggestions box"));
-    r.notBuiltYet("/coaching", QStringLiteral("Coaching"));
     r.notBuiltYet("/admin/email/subscribers", QStringLiteral("Email subscribers"));
     r.notBuiltYet("/admin/email/schools-list", QStringLiteral("Email schools"));
     r.notBuiltYet("/admin/email/:role", QStringLiteral("Email users"));
@@ -27,16 +26,11 @@ void markNotBuiltYet(ScreenRegistrar &r)
     r.notBuiltYet("/agent/resources/poster", QStringLiteral("Poster"));
     r.notBuiltYet("/school/members/:role", QStringLiteral("Members"));
     r.notBuiltYet("/school/agency", QStringLiteral("Agency"));
-    r.notBuiltYet("/school/billing", QStringLiteral("Seats and billing"));
     r.notBuiltYet("/school/newsletters", QStringLiteral("Newsletters"));
-    r.notBuiltYet("/upgrade-plan", QStringLiteral("Plans"));
     r.notBuiltYet("/teacher/class/:id", QStringLiteral("Class"));
     r.notBuiltYet("/teacher/game-progress", QStringLiteral("Game progress"));
     r.notBuiltYet("/teacher/homework/assign", QStringLiteral("Assign homework"));
     r.notBuiltYet("/teacher/homework/:id", QStringLiteral("Homework"));
-    r.notBuiltYet("/parent/plan", QStringLiteral("Plans"));
-    r.notBuiltYet("/parent/individual-plan", QStringLiteral("Child plan"));
-    r.notBuiltYet("/parent/family-plan", QStringLiteral("Family plan"));
     r.notBuiltYet("/parent/child-messages", QStringLiteral("Child messages"));
     r.notBuiltYet("/parent/game-progress", QStringLiteral("Game progress"));
     r.notBuiltYet("/parent/child-messages/:childId/:conversationId", QStringLiteral("Conversation"));

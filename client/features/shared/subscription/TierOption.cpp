@@ -17,8 +17,13 @@ const QList<TierOption> &studentTierOptions()
 
 QString tierPriceLabel(const TierOption &option, const QString &interval)
 {
+    return tierPriceLabel(option, interval, interval);
+}
+
+QString tierPriceLabel(const TierOption &option, const QString &interval, const QString &intervalWord)
+{
     const double price = interval == QLatin1String("year") ? option.yearlyPrice : option.monthlyPrice;
-    return QStringLiteral("$%1 / %2").arg(QString::number(std::round(price), 'f', 0), interval);
+    return QStringLiteral("$%1 / %2").arg(QString::number(std::round(price), 'f', 0), intervalWord);
 }
 
 } // namespace lumivra

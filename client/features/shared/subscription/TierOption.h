@@ -22,6 +22,8 @@ const QList<TierOption> &studentTierOptions();
 
 // "$" + the price for `interval` ("month" or "year") without decimals + " / " + interval.
 QString tierPriceLabel(const TierOption &option, const QString &interval);
+// The same with the interval written as `intervalWord` (the screen's language).
+QString tierPriceLabel(const TierOption &option, const QString &interval, const QString &intervalWord);
 
 
 } // namespace lumivra

@@ -17,6 +17,8 @@ struct UpgradePlanContent {
     QString choose;
     QString yourCurrentPlan;
     QString manageSubscription;
+    QString perMonth; // the interval in price labels: "$13 / month"
+    QString perYear;
 };
 
 const LocalizedMap<UpgradePlanContent> &upgradePlanContent();
