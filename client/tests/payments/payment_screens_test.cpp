@@ -15,6 +15,7 @@
 #include "features/shared/subscription/PaymentPage.h"
 #include "features/shared/subscription/TierCard.h"
 #include "features/shared/subscription/UpgradePlanScreen.h"
+#include "features/shared/subscription/data/SubscriptionRepository.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -14,7 +14,7 @@ using namespace lumivra::testing;
 
 namespace {
 
-// The readable message of a refused call, or "<no failure>".
+// The readable message of a refused call; empty when the call succeeded.
 template <typename Task>
 QString refusal(Task &&task)
 {
@@ -23,7 +23,7 @@ QString refusal(Task &&task)
     } catch (const BackendError &error) {
         return error.message();
     }
-    return QStringLiteral("<no failure>");
+    return {};
 }
 
 class PaymentsServer : public PaymentsServerFixture {};

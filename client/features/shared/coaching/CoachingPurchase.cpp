@@ -101,9 +101,9 @@ QCoro::Task<std::optional<QString>> pickCoachingChild(QWidget *parent)
     auto chosen = std::make_shared<QString>();
     auto *cancel = new QPushButton(account_ui::buttonText(t.cancel), dialog);
     cancel->setObjectName(QStringLiteral("CoachingChildCancel"));
-    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    QObject::connect(cancel, &QPushButton::clicked, dialog.data(), &QDialog::reject);
     layout->addWidget(cancel, 0, Qt::AlignRight);
-    QObject::connect(&parentChildrenProvider(), &Notifier::changed, dialog,
+    QObject::connect(&parentChildrenProvider(), &Notifier::changed, dialog.data(),
                      [dialog, list, chosen] { fillChildren(dialog, list, chosen); });
     fillChildren(dialog, list, chosen);
     dialog->open();

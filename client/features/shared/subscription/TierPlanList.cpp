@@ -65,13 +65,13 @@ void TierPlanList::rebuild()
     }
     const UpgradePlanContent &t = localized(upgradePlanContent(), localeProvider().languageCode());
     if (m_inputs.offer.free) {
-        TierCard::Inputs free{.tier = SubscriptionTier::Free,
+        TierCard::Inputs freeCard{.tier = SubscriptionTier::Free,
                               .features = featuresOf(m_inputs.features, SubscriptionTier::Free),
                               .isCurrent = m_inputs.current == SubscriptionTier::Free,
                               .priceLabel = t.freeLabel,
                               .action = nullptr,
                               .currentLabel = m_inputs.currentLabel};
-        m_column->addWidget(new TierCard(std::move(free), this));
+        m_column->addWidget(new TierCard(std::move(freeCard), this));
     }
     if (m_inputs.offer.paid.isEmpty()) {
         return;
