@@ -187,7 +187,15 @@ TEST_F(RestPersonas, RefusedWritesAndProceduresAnswerAsTheClientExpects)
     EXPECT_EQ(visitor.status, 200);
     EXPECT_EQ(visitor.body, "0");
 
-    // Messaging through the procedures.
+    // Messaging through the procedures: a student chats only with people it accepted a link with.
+    const HttpResult unlinked = rpc(&student, str("start_or_get_conversation"), QJsonObject{{str("other_user_id"), teacher.id}});
+    EXPECT_EQ(unlinked.status, 403) << unlinked.body.constData();
+    EXPECT_EQ(rpc(&teacher, str("start_or_get_conversation"), QJsonObject{{str("other_user_id"), student.id}}).status, 403);
+    const HttpResult madeClass = post(&teacher, str("classes"), QJsonObject{{str("teacher_id"), teacher.id}, {str("name"), str("Maths")}},
+                                      {{"Prefer", "return=representation"}, {"Accept", "application/vnd.pgrst.object+json"}});
+    ASSERT_EQ(madeClass.status, 201) << madeClass.body.constData();
+    askAndAccept(teacher, str("class-add-student"),
+                 QJsonObject{{str("class_id"), madeClass.json().object().value(str("id"))}, {str("code"), code(student)}});
     const HttpResult started = rpc(&student, str("start_or_get_conversation"), QJsonObject{{str("other_user_id"), teacher.id}});
     ASSERT_EQ(started.status, 200) << started.body.constData();
     const QString conversation = QJsonDocument::fromJson("[" + started.body + "]").array().at(0).toString();
