@@ -51,6 +51,15 @@ public:
     [[nodiscard]] QVideoSink *sink() const { return m_sink; }
 
 protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        // The loading sign (a child) stays in the middle.
+        for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            child->adjustSize();
+            child->move((width() - child->width()) / 2, (height() - child->height()) / 2);
+        }
+    }
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
@@ -306,10 +315,6 @@ void LessonVideoPlayer::resizeEvent(QResizeEvent *event)
     const int height16by9 = heightForWidth(width());
     if (minimumHeight() != height16by9) {
         setMinimumHeight(height16by9);
-    }
-    if (m_loading != nullptr && m_video != nullptr) {
-        m_loading->adjustSize();
-        m_loading->move((m_video->width() - m_loading->width()) / 2, (m_video->height() - m_loading->height()) / 2);
     }
 }
 
