@@ -61,6 +61,19 @@ TEST_F(LessonPlayerPage, OnlyReadingAndConceptualizingOffersPhonicsMaster)
               nullptr);
 }
 
+// The page scrolls: the media area still gets its 16:9 height, not just its controls.
+TEST_F(LessonPlayerPage, TheMediaAreaKeepsItsShapeInTheScrollingPage)
+{
+    for (const QSize size : {QSize(900, 900), QSize(1280, 800), QSize(600, 500)}) {
+        auto screen = open("beliefs");
+        screen->resize(size);
+        screen->setReadMode(true); // long text: the page scrolls
+        LessonVideoPlayer *video = screen->videoPlayer();
+        ASSERT_TRUE(waitUntil([&] { return video->height() >= video->width() * 9 / 16 - 1; }, 2000))
+            << size.width() << "x" << size.height() << ": " << video->width() << "x" << video->height();
+    }
+}
+
 TEST_F(LessonPlayerPage, AnUnknownLessonStillOpensWithoutAVideo)
 {
     auto screen = open("no_such_lesson");

@@ -10,6 +10,7 @@
 #include <QMediaPlayer>
 #include <QPointer>
 #include <QProcess>
+#include <QSet>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -161,6 +162,15 @@ TEST_F(VideoPlayer, FramesInTimeKeepTheFirstPlayer)
     ASSERT_TRUE(waitUntil([&] { return player->framesShown() > 5; }, 15000));
     EXPECT_EQ(player->phase(), Phase::Playing);
     EXPECT_EQ(player->player(), first.data()) << "no reload";
+    // The frames are painted (not a black box): the test pattern has many colours.
+    const QImage shot = player->grab().toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height() * 3 / 4; y += 4) {
+        for (int x = 0; x < shot.width(); x += 4) {
+            colours.insert(shot.pixel(x, y));
+        }
+    }
+    EXPECT_GT(colours.size(), 20);
 }
 
 // Under load a video reported its duration and then stayed black: it is loaded

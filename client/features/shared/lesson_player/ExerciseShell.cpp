@@ -48,6 +48,9 @@ private:
 ExerciseShell::ExerciseShell(const QString &title, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ExerciseShell"));
+    // Steps are full pages of text: they sit on a plain page, not over the seasonal backdrop.
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#ExerciseShell { background: %1; }").arg(lesson_colors::card().name()));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -5,15 +5,16 @@
 
 #include <QAudioOutput>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMediaPlayer>
+#include <QPainter>
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 #include <QVideoFrame>
 #include <QVideoSink>
-#include <QVideoWidget>
 
 namespace lumivra {
 
@@ -31,6 +32,58 @@ QString mediaTextStyle()
 }
 
 } // namespace
+
+// Paints the player's frames itself: the platform video window stays black
+// where it has no GPU surface (virtual displays, remote sessions), while the
+// frames still arrive.
+class VideoSurface final : public QWidget {
+public:
+    explicit VideoSurface(std::function<void()> leaveFullScreen, QWidget *parent = nullptr)
+        : QWidget(parent), m_sink(new QVideoSink(this)), m_leaveFullScreen(std::move(leaveFullScreen))
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        connect(m_sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame &frame) {
+            m_frame = frame;
+            update();
+        });
+    }
+
+    [[nodiscard]] QVideoSink *sink() const { return m_sink; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        // The loading sign (a child) stays in the middle.
+        for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            child->adjustSize();
+            child->move((width() - child->width()) / 2, (height() - child->height()) / 2);
+        }
+    }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), lesson_colors::mediaBackground());
+        if (m_frame.isValid()) {
+            QVideoFrame::PaintOptions options;
+            options.aspectRatioMode = Qt::KeepAspectRatio;
+            m_frame.paint(&painter, QRectF(rect()), options);
+        }
+    }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Escape && isFullScreen()) {
+            m_leaveFullScreen();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+
+private:
+    QVideoSink *m_sink;
+    QVideoFrame m_frame;
+    std::function<void()> m_leaveFullScreen;
+};
 
 LessonVideoPlayer::LessonVideoPlayer(std::optional<QUrl> source, VideoPlayerTexts texts, QWidget *parent,
                                      int watchdogMs, int firstFrameMs)
@@ -121,8 +174,7 @@ QWidget *LessonVideoPlayer::buildVideoPage()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    m_video = new QVideoWidget;
-    m_video->setAspectRatioMode(Qt::KeepAspectRatio);
+    m_video = new VideoSurface([this] { toggleFullScreen(); });
     column->addWidget(m_video, 1);
     m_loading = new QLabel(m_video);
     m_loading->setPixmap(widgets::materialPixmap(QStringLiteral("hourglass_empty"), lesson_colors::mediaText(), 36,
@@ -163,7 +215,7 @@ QWidget *LessonVideoPlayer::buildVideoPage()
         }
     });
     connect(fullScreen, &QPushButton::clicked, this, &LessonVideoPlayer::toggleFullScreen);
-    connect(m_video->videoSink(), &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame &frame) {
+    connect(m_video->sink(), &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame &frame) {
         if (!frame.isValid()) {
             return;
         }
@@ -190,7 +242,7 @@ void LessonVideoPlayer::createPlayer()
     m_player = new QMediaPlayer(this);
     m_audio = new QAudioOutput(this);
     m_player->setAudioOutput(m_audio);
-    m_player->setVideoOutput(m_video);
+    m_player->setVideoSink(m_video->sink());
 
     connect(m_player, &QMediaPlayer::durationChanged, this, [this](qint64 duration) {
         m_position->setRange(0, int(duration));
@@ -244,15 +296,25 @@ void LessonVideoPlayer::updateTime()
 
 void LessonVideoPlayer::toggleFullScreen()
 {
-    m_video->setFullScreen(!m_video->isFullScreen());
+    if (m_video->isFullScreen()) {
+        m_video->setWindowFlag(Qt::Window, false);
+        m_video->showNormal();
+        m_video->show();
+    } else {
+        m_video->setWindowFlag(Qt::Window, true);
+        m_video->showFullScreen();
+        m_video->setFocus();
+    }
 }
 
 void LessonVideoPlayer::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (m_loading != nullptr && m_video != nullptr) {
-        m_loading->adjustSize();
-        m_loading->move((m_video->width() - m_loading->width()) / 2, (m_video->height() - m_loading->height()) / 2);
+    // A scroll area does not ask for height-for-width: the 16:9 height becomes
+    // the minimum, or the column squeezes the video to its controls.
+    const int height16by9 = heightForWidth(width());
+    if (minimumHeight() != height16by9) {
+        setMinimumHeight(height16by9);
     }
 }
 

@@ -10,9 +10,10 @@ class QMediaPlayer;
 class QPushButton;
 class QSlider;
 class QStackedLayout;
-class QVideoWidget;
 
 namespace lumivra {
+
+class VideoSurface;
 
 struct VideoPlayerTexts {
     QString comingSoon; // no video for this screen
@@ -62,7 +63,7 @@ private:
     QWidget *m_videoPage = nullptr;
     QMediaPlayer *m_player = nullptr;
     QAudioOutput *m_audio = nullptr;
-    QVideoWidget *m_video = nullptr;
+    VideoSurface *m_video = nullptr;
     QLabel *m_loading = nullptr;
     QPushButton *m_retry = nullptr;
     QPushButton *m_playPause = nullptr;
