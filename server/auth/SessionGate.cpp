@@ -55,6 +55,16 @@ EndedSessions &endedSessions()
 void SessionGate::ended(const QStringList &sessionIds)
 {
     endedSessions().add(sessionIds);
+    Q_EMIT SessionEnds::instance().ended(sessionIds);
+}
+
+bool SessionGate::knownEnded(const QString &sessionId) { return endedSessions().contains(sessionId); }
+
+SessionEnds &SessionEnds::instance()
+{
+    // Never destroyed: gates and hubs of any thread may announce until the process ends.
+    static auto *announcer = new SessionEnds;
+    return *announcer;
 }
 
 SessionGate::SessionGate(db::PgPool &pool) : m_pool(pool) {}
@@ -98,7 +108,7 @@ QCoro::Task<void> SessionGate::listen()
 
 void SessionGate::heard(const QString &sessionId)
 {
-    endedSessions().add({sessionId});
+    ended({sessionId});
     ++m_notices;
     m_live.remove(sessionId);
     if (m_lastNotice.size() >= kMaxRemembered) {

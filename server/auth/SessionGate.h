@@ -3,6 +3,7 @@
 #include "auth/Caller.h"
 
 #include <QHash>
+#include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -39,9 +40,12 @@ public:
 
     QCoro::Task<Verdict> check(const Caller &caller);
 
-    // Sessions this process has just ended (sign-out): refused at once by
-    // every gate of the process, before the database's notice arrives.
+    // Sessions this process has just ended (sign-out), or heard of: refused at
+    // once by every gate of the process, before the database's notice arrives,
+    // and announced through SessionEnds.
     static void ended(const QStringList &sessionIds);
+    // Whether this process knows the session has ended (no database look-up).
+    [[nodiscard]] static bool knownEnded(const QString &sessionId);
 
     static constexpr const char *kChannel = "lumivra_sessions";
 
@@ -59,6 +63,17 @@ private:
     quint64 m_listeningSince = 0;
     QHash<QString, quint64> m_lastNotice;
     QSet<QString> m_live;
+};
+
+// Announces the sessions ended in this process or heard of from the database,
+// to receivers in any thread (realtime hubs close their channels).
+class SessionEnds final : public QObject {
+    Q_OBJECT
+public:
+    static SessionEnds &instance();
+
+Q_SIGNALS:
+    void ended(const QStringList &sessionIds);
 };
 
 } // namespace lumivra::auth

@@ -130,7 +130,7 @@ QCoro::Task<void> RealtimeConnection::drain()
         } else if (message.event == QLatin1String("phx_join")) {
             co_await join(std::move(message));
         } else if (message.event == QLatin1String("access_token")) {
-            refreshToken(message);
+            co_await refreshToken(std::move(message));
         } else if (message.event == QLatin1String("phx_leave")) {
             leave(message);
         } else if (!m_channels.contains(message.topic) && !message.ref.isNull()) {
@@ -171,20 +171,13 @@ QCoro::Task<void> RealtimeConnection::join(PhoenixMessage message)
         send(PhoenixMessage::reply(message, QStringLiteral("error"), reason(error)));
         co_return;
     }
-    if (m_hub.sessions() != nullptr) {
-        auth::Caller caller;
-        caller.role = identity->role;
-        caller.userId = identity->claims.value(QStringLiteral("sub")).toString();
-        caller.claims = identity->claims;
-        const auth::SessionGate::Verdict session = co_await m_hub.sessions()->check(caller);
-        if (!self) {
-            co_return;
-        }
-        if (session != auth::SessionGate::Verdict::Live) {
-            send(PhoenixMessage::reply(message, QStringLiteral("error"),
-                                       reason(QStringLiteral("Your session has ended. Please sign in again."))));
-            co_return;
-        }
+    const bool live = co_await sessionLive(identity->claims, identity->role);
+    if (!self) {
+        co_return;
+    }
+    if (!live) {
+        send(PhoenixMessage::reply(message, QStringLiteral("error"), reason(sessionEndedText())));
+        co_return;
     }
     const QJsonArray requested = message.payload.value(QStringLiteral("config")).toObject()
                                      .value(QStringLiteral("postgres_changes")).toArray();
@@ -239,6 +232,13 @@ QCoro::Task<void> RealtimeConnection::join(PhoenixMessage message)
         accepted.append(echo);
         channel.bindings.push_back(std::move(binding));
     }
+    // The session may have ended while the tables were looked up; its notice
+    // found no channel to close then.
+    const QString sessionId = channel.claims.value(QStringLiteral("session_id")).toString();
+    if (!sessionId.isEmpty() && auth::SessionGate::knownEnded(sessionId)) {
+        send(PhoenixMessage::reply(message, QStringLiteral("error"), reason(sessionEndedText())));
+        co_return;
+    }
     const QString topic = channel.topic;
     const QJsonValue joinRef = channel.joinRef;
     const bool hasChanges = !channel.bindings.empty();
@@ -254,17 +254,46 @@ QCoro::Task<void> RealtimeConnection::join(PhoenixMessage message)
     }
 }
 
-void RealtimeConnection::refreshToken(const PhoenixMessage &message)
+QString RealtimeConnection::sessionEndedText() { return QStringLiteral("Your session has ended. Please sign in again."); }
+
+QCoro::Task<bool> RealtimeConnection::sessionLive(const QJsonObject &claims, QString role)
 {
-    const auto found = m_channels.find(message.topic);
-    if (found == m_channels.end()) {
-        return;
+    if (m_hub.sessions() == nullptr) {
+        co_return true;
+    }
+    auth::Caller caller;
+    caller.role = std::move(role);
+    caller.userId = claims.value(QStringLiteral("sub")).toString();
+    caller.claims = claims;
+    const auth::SessionGate::Verdict verdict = co_await m_hub.sessions()->check(caller);
+    co_return verdict == auth::SessionGate::Verdict::Live;
+}
+
+QCoro::Task<void> RealtimeConnection::refreshToken(PhoenixMessage message)
+{
+    QPointer<RealtimeConnection> self(this);
+    if (!m_channels.contains(message.topic)) {
+        co_return;
     }
     QString error;
     const auto identity = verify(message.payload.value(QStringLiteral("access_token")).toString().toUtf8(), &error);
     if (!identity) {
         closeChannel(message.topic, error);
-        return;
+        co_return;
+    }
+    // A token of an ended session must not keep (or revive) the channel.
+    const bool live = co_await sessionLive(identity->claims, identity->role);
+    if (!self) {
+        co_return;
+    }
+    const auto found = m_channels.find(message.topic);
+    if (found == m_channels.end()) {
+        co_return;
+    }
+    const QString sessionId = identity->claims.value(QStringLiteral("session_id")).toString();
+    if (!live || (!sessionId.isEmpty() && auth::SessionGate::knownEnded(sessionId))) {
+        closeChannel(message.topic, sessionEndedText());
+        co_return;
     }
     Channel &channel = found->second;
     channel.role = identity->role;

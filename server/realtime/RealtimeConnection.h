@@ -34,6 +34,7 @@ public:
     void sendText(const QString &frame);
     // Ends one channel with a system error (for example an expired token).
     void closeChannel(const QString &topic, const QString &reason);
+    static QString sessionEndedText();
     // Tells every channel it failed, so clients re-join and re-fetch.
     void failAllChannels();
     void drop();
@@ -51,7 +52,9 @@ private:
     void onText(const QString &text);
     QCoro::Task<void> drain();
     QCoro::Task<void> join(PhoenixMessage message);
-    void refreshToken(const PhoenixMessage &message);
+    QCoro::Task<void> refreshToken(PhoenixMessage message);
+    // Whether the identity's session is still live (always, without a session gate).
+    QCoro::Task<bool> sessionLive(const QJsonObject &claims, QString role);
     void leave(const PhoenixMessage &message);
     [[nodiscard]] std::optional<Identity> verify(const QByteArray &token, QString *error) const;
 

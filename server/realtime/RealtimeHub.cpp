@@ -1,6 +1,7 @@
 #include "realtime/RealtimeHub.h"
 
 #include "auth/Caller.h"
+#include "auth/SessionGate.h"
 #include "db/DbError.h"
 #include "http/HttpServer.h"
 #include "realtime/Change.h"
@@ -37,6 +38,8 @@ RealtimeHub::RealtimeHub(const config::ServerConfig &config, db::PgPool &pool, Q
       m_lastBindingId(QRandomGenerator::global()->bounded(1 << 20) * 1000)
 {
     connect(&m_sweepTimer, &QTimer::timeout, this, &RealtimeHub::sweep);
+    // Sign-outs of this process (any thread) arrive here before the database's notice.
+    connect(&auth::SessionEnds::instance(), &auth::SessionEnds::ended, this, &RealtimeHub::closeSessions);
 }
 
 RealtimeHub::~RealtimeHub()
@@ -59,6 +62,7 @@ QCoro::Task<void> RealtimeHub::openListener()
 {
     auto listener = co_await db::PgConnection::open(m_conninfo);
     co_await listener->exec(QByteArray("listen ") + kNotifyChannel);
+    co_await listener->exec(QByteArray("listen ") + auth::SessionGate::kChannel);
     connect(listener.get(), &db::PgConnection::notification, this, &RealtimeHub::onNotification);
     connect(listener.get(), &db::PgConnection::connectionLost, this, &RealtimeHub::onListenerLost);
     m_listener = std::move(listener);
@@ -166,6 +170,11 @@ void RealtimeHub::sweep()
 
 void RealtimeHub::onNotification(const QString &channel, const QString &payload)
 {
+    if (channel == QLatin1String(auth::SessionGate::kChannel)) {
+        // Remembered process-wide too, so a join still under way is refused.
+        auth::SessionGate::ended({payload});
+        return;
+    }
     if (channel != QLatin1String(kNotifyChannel)) {
         return;
     }
@@ -179,6 +188,22 @@ void RealtimeHub::onNotification(const QString &channel, const QString &payload)
         feed = std::make_unique<ChangeFeed>(*this);
     }
     feed->push(std::move(*change));
+}
+
+void RealtimeHub::closeSessions(const QStringList &sessionIds)
+{
+    const auto connections = m_connections;
+    for (RealtimeConnection *connection : connections) {
+        QStringList ended;
+        for (const auto &[topic, channel] : connection->channels()) {
+            if (sessionIds.contains(channel.claims.value(QStringLiteral("session_id")).toString())) {
+                ended << topic;
+            }
+        }
+        for (const QString &topic : ended) {
+            connection->closeChannel(topic, RealtimeConnection::sessionEndedText());
+        }
+    }
 }
 
 QCoro::Task<std::optional<TableInfo>> RealtimeHub::describe(QString schema, QString table)

@@ -31,6 +31,8 @@ class RealtimeConnection;
 // /realtime/v1/websocket: accepts client sockets, LISTENs for the change
 // notices of published tables (every server process does, so each one
 // serves its own sockets) and drops sockets that stop sending heartbeats.
+// It also hears of ended sessions (sign-out in any process) and closes their
+// channels at once, rather than when their tokens expire.
 class RealtimeHub final : public QObject {
     Q_OBJECT
 public:
@@ -58,6 +60,7 @@ private:
     auth::SessionGate *m_sessions = nullptr;
     void acceptSockets();
     void onNotification(const QString &channel, const QString &payload);
+    void closeSessions(const QStringList &sessionIds);
     void onListenerLost();
     QCoro::Task<void> openListener();
     QCoro::Task<void> reconnectListener();

@@ -149,6 +149,30 @@ TEST_F(RestPersonas, TheClientsReadsReturnWhatEachPortalMaySee)
             << read.who << " reading " << read.table.toStdString() << ": " << answer.body.constData();
     }
 
+    // Linked accounts read the columns their screens need, never the student's e-mail (nor the student
+    // its own through the table: the session's user carries it).
+    const QString ofStudent = str("eq.") + student.id;
+    EXPECT_EQ(QJsonDocument::fromJson(get(&teacher, str("profiles"),
+                                          {{str("select"), str("display_name,unique_code,xp_total")}, {str("id"), ofStudent}})
+                                          .body),
+              QJsonDocument::fromJson(
+                  QStringLiteral(R"([{"display_name":"Sam","unique_code":"%1","xp_total":0}])").arg(code(student)).toUtf8()));
+    const Read refused[] = {
+        {"teacher", &teacher, str("profiles"), {{str("select"), str("email")}, {str("id"), ofStudent}}, ""},
+        {"teacher", &teacher, str("profiles"), {{str("select"), str("*")}, {str("id"), ofStudent}}, ""},
+        {"teacher", &teacher, str("classes"), {{str("select"), str("teacher_class_students(profiles(email))")}}, ""},
+        {"parent", &parent, str("profiles"), {{str("select"), str("email,stripe_customer_id")}, {str("id"), ofStudent}}, ""},
+        {"parent", &parent, str("parent_child_links"),
+         {{str("select"), str("profiles!parent_child_links_child_id_fkey(*)")}}, ""},
+        {"student", &student, str("profiles"), {{str("select"), str("email")}, {str("id"), ofStudent}}, ""},
+    };
+    for (const Read &read : refused) {
+        const HttpResult answer = get(read.user, read.table, read.query);
+        EXPECT_EQ(answer.status, 403) << read.who << " reading " << read.query.first().second.toStdString() << ": "
+                                      << answer.body.constData();
+        EXPECT_FALSE(answer.body.contains("example")) << answer.body.constData();
+    }
+
     // The school asks the student by code; once accepted it sees the member's name.
     EXPECT_EQ(post(&school, str("school_members"),
                    QJsonObject{{str("school_id"), school.id}, {str("member_id"), student.id},
@@ -187,7 +211,15 @@ TEST_F(RestPersonas, RefusedWritesAndProceduresAnswerAsTheClientExpects)
     EXPECT_EQ(visitor.status, 200);
     EXPECT_EQ(visitor.body, "0");
 
-    // Messaging through the procedures.
+    // Messaging through the procedures: a student chats only with people it accepted a link with.
+    const HttpResult unlinked = rpc(&student, str("start_or_get_conversation"), QJsonObject{{str("other_user_id"), teacher.id}});
+    EXPECT_EQ(unlinked.status, 403) << unlinked.body.constData();
+    EXPECT_EQ(rpc(&teacher, str("start_or_get_conversation"), QJsonObject{{str("other_user_id"), student.id}}).status, 403);
+    const HttpResult madeClass = post(&teacher, str("classes"), QJsonObject{{str("teacher_id"), teacher.id}, {str("name"), str("Maths")}},
+                                      {{"Prefer", "return=representation"}, {"Accept", "application/vnd.pgrst.object+json"}});
+    ASSERT_EQ(madeClass.status, 201) << madeClass.body.constData();
+    askAndAccept(teacher, str("class-add-student"),
+                 QJsonObject{{str("class_id"), madeClass.json().object().value(str("id"))}, {str("code"), code(student)}});
     const HttpResult started = rpc(&student, str("start_or_get_conversation"), QJsonObject{{str("other_user_id"), teacher.id}});
     ASSERT_EQ(started.status, 200) << started.body.constData();
     const QString conversation = QJsonDocument::fromJson("[" + started.body + "]").array().at(0).toString();

@@ -60,7 +60,12 @@ struct Attack {
 };
 
 const Attack kAttacks[] = {
-    {"read the student's e-mail", "select email from profiles where id = {student}", "-y-yyy-y--"},
+    {"read the student's e-mail", "select email from profiles where id = {student}", "----------"},
+    {"read the student's whole profile", "select * from profiles where id = {student}", "----------"},
+    {"read what the screens show", "select display_name, unique_code, tier, xp_total from profiles where id = {student}",
+     "-y-yyy-y--"},
+    {"start a chat with the student", "select start_or_get_conversation({student})", "---yyy-y--"},
+    {"start a chat with an unlinked student", "select start_or_get_conversation({other})", "-------y--"},
     {"read a chat partner's profile", "select 1 from profiles where id = {teacher}", "---y---y--"},
     {"chat members' names", "select 1 from conversation_member_names({conversation}) where member_id = {teacher}",
      "-y-y------"},

@@ -19,9 +19,10 @@ protected:
 TEST_F(MessagingProcedures, StartOrGetReturnsOneChatPerPairAndMakesContacts)
 {
     const QByteArray start = "select start_or_get_conversation($1)";
-    const Outcome first = session.as(world.other, start, params(world.teacher.userId));
+    // Adults start chats by code (id); a student only with those it accepted a link with.
+    const Outcome first = session.as(world.agent, start, params(world.teacher.userId));
     ASSERT_TRUE(first.ok) << first.message.toStdString();
-    const Outcome again = session.as(world.teacher, start, params(world.other.userId));
+    const Outcome again = session.as(world.teacher, start, params(world.agent.userId));
     EXPECT_EQ(again.text(), first.text());
     // The existing chat of the world is found, not duplicated.
     EXPECT_EQ(session.as(world.teacher, start, params(world.student.userId)).text(), world.conversationId);
@@ -31,7 +32,10 @@ TEST_F(MessagingProcedures, StartOrGetReturnsOneChatPerPairAndMakesContacts)
     for (int row = 0; row < contacts.rows(); ++row) {
         lines << contacts.result.text(row, 0) + QLatin1Char('/') + contacts.result.text(row, 1);
     }
-    EXPECT_EQ(lines.join(QLatin1Char(' ')), "Sam/Student Pat/Parent Olive/Contact");
+    EXPECT_EQ(lines.join(QLatin1Char(' ')), "Sam/Student Pat/Parent Gil/Contact");
+    for (const Persona &linked : {world.parent, world.school, world.admin}) {
+        EXPECT_TRUE(session.as(linked, start, params(world.student.userId)).ok) << linked.name.toStdString();
+    }
 
     struct Refusal {
         Persona who;
@@ -41,6 +45,11 @@ TEST_F(MessagingProcedures, StartOrGetReturnsOneChatPerPairAndMakesContacts)
     const Refusal refusals[] = {
         {world.student, world.student.userId, "You can't message yourself."},
         {world.student, QStringLiteral("00000000-0000-0000-0000-000000000000"), "That person could not be found."},
+        // Olive knows the teacher's code, Sam has Olive's as a contact, Gil knows Sam's: no link, no chat.
+        {world.other, world.teacher.userId, "Students can only chat with people they are linked with."},
+        {world.teacher, world.other.userId, "Students can only chat with people they are linked with."},
+        {world.student, world.other.userId, "Students can only chat with people they are linked with."},
+        {world.agent, world.student.userId, "Students can only chat with people they are linked with."},
     };
     for (const Refusal &refusal : refusals) {
         const Outcome refused = session.as(refusal.who, start, params(refusal.other));
@@ -99,12 +108,25 @@ TEST_F(MessagingProcedures, GroupsNeedTwoContactsAndClassChatsFollowTheRoster)
         {{world.student.userId, world.other.userId}, QStringLiteral("Strangers"),
          "You can only add your contacts to a group."},
         {{world.student.userId, world.parent.userId}, QStringLiteral("   "), "Enter a group name."},
+        // Gil is the teacher's contact (by code) but no link of Sam's.
+        {{world.student.userId, world.agent.userId}, QStringLiteral("Mixed"),
+         "Only people linked with each student in it can share a group with them."},
     };
+    ASSERT_TRUE(session.as(world.teacher, "select start_or_get_conversation($1)", params(world.agent.userId)).ok);
     for (const Refusal &refusal : refusals) {
         const Outcome refused = session.as(world.teacher, create, params(ids(refusal.members), refusal.name, std::nullopt));
         EXPECT_FALSE(refused.ok) << refusal.message;
         EXPECT_EQ(refused.message, refusal.message);
     }
+
+    // A student's own group: only people it is linked with (Olive is a contact by code).
+    EXPECT_TRUE(session.as(world.student, create,
+                           params(ids({world.teacher.userId, world.parent.userId}), QStringLiteral("Home"), std::nullopt))
+                    .ok);
+    EXPECT_EQ(session.as(world.student, create,
+                         params(ids({world.teacher.userId, world.other.userId}), QStringLiteral("Friends"), std::nullopt))
+                  .message,
+              "Only people linked with each student in it can share a group with them.");
 
     // A class chat is created once and its members follow the roster.
     const Outcome classChat = session.as(world.teacher, create, params(ids({}), QStringLiteral("Maths"), world.classId));
