@@ -87,10 +87,10 @@ TEST_F(ClassroomRules, DeletingAClassRemovesRosterHomeworkAndSubmissionsButKeeps
 
 TEST_F(ClassroomRules, DeletingAnAccountRemovesEverythingItOwns)
 {
-    const QString chat = session.as(world.other, "select start_or_get_conversation($1)", params(world.student.userId)).text();
+    const QString chat = session.as(world.parent, "select start_or_get_conversation($1)", params(world.student.userId)).text();
     ASSERT_TRUE(session
-                    .as(world.other, "insert into messages (conversation_id, sender_id, body) values ($1, $2, 'Bye')",
-                        params(chat, world.other.userId))
+                    .as(world.parent, "insert into messages (conversation_id, sender_id, body) values ($1, $2, 'Bye')",
+                        params(chat, world.parent.userId))
                     .ok);
     session.admin("select private.delete_account($1)", params(world.student.userId));
     const char *const tables[] = {"teacher_class_students", "homework_submissions", "vocab_words", "beliefs",

@@ -140,7 +140,7 @@ TEST_F(LinkConsent, AttacksAcrossEveryPersonaGetOnlyWhatConsentAllows)
 TEST_F(LinkConsent, APendingParentGetsNothingUntilTheChildAccepts)
 {
     const Persona &rita = consent.strangerParent;
-    const QByteArray readChild = world.fill("select display_name, email from profiles where id = {student}", rita);
+    const QByteArray readChild = world.fill("select display_name from profiles where id = {student}", rita);
     EXPECT_EQ(session.as(rita, readChild).rows(), 0);
     EXPECT_THROW(session.admin("select * from private.delete_child_account($1, $2)", params(rita.userId, world.student.userId)),
                  lumivra::db::DbError);

@@ -170,7 +170,7 @@ TEST_F(MessagingProcedures, ParentsReadTheirChildsChatsOnlyAndChangeNothing)
     EXPECT_FALSE(teacher.ok);
 
     // A conversation the child is not in stays closed even to a linked parent.
-    const QString foreign = session.as(world.other, "select start_or_get_conversation($1)", params(world.teacher.userId)).text();
+    const QString foreign = session.as(world.agent, "select start_or_get_conversation($1)", params(world.teacher.userId)).text();
     const Outcome foreignMessages = session.as(world.parent, "select * from child_conversation_messages($1, $2)",
                                                params(foreign, world.student.userId));
     EXPECT_FALSE(foreignMessages.ok);
