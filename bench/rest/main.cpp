@@ -52,6 +52,7 @@ const QByteArray kSecret = "bench-secret-bench-secret-bench-secret-0123456789";
 
 using bench::withDatabase;
 
+// Users are numbered from 1: the all-zero id is not a valid subject.
 QString userId(int user) { return QStringLiteral("00000000-0000-0000-0000-%1").arg(user, 12, 10, QLatin1Char('0')); }
 
 void runSql(const QByteArray &url, const QByteArray &sql)
@@ -162,7 +163,7 @@ void compareAtRate(double rate, const Figures &rest, const Figures &direct)
 // The transaction the server runs for one request, as a pgbench script.
 QString pgbenchScript(bool readOnly, const QByteArray &statement, bool pipelined)
 {
-    QString script = QStringLiteral("\\set id random(1, %1)\n\\set uid :id % %2\n%3;\n"
+    QString script = QStringLiteral("\\set id random(1, %1)\n\\set uid :id % %2 + 1\n%3;\n"
                           "select set_config('role', 'authenticated', true), set_config('request.jwt.claims', "
                           "'{\"role\":\"authenticated\",\"sub\":\"00000000-0000-0000-0000-' || lpad(:uid::text, 12, '0') "
                           "|| '\"}', true), set_config('statement_timeout', '10000', true);\n%4;\ncommit;\n")
@@ -247,7 +248,7 @@ create policy bench_items_owner on public.bench_items for all to authenticated
 grant select, insert on public.bench_items to authenticated;
 grant usage on sequence public.bench_items_id_seq to authenticated;
 insert into public.bench_items (owner_id, body)
-  select ('00000000-0000-0000-0000-' || lpad((i % %2)::text, 12, '0'))::uuid, 'row ' || i
+  select ('00000000-0000-0000-0000-' || lpad((i % %2 + 1)::text, 12, '0'))::uuid, 'row ' || i
   from generate_series(1, %1) i;
 analyze public.bench_items;
 )SQL").arg(kRows).arg(kUsers).toUtf8());
@@ -255,7 +256,7 @@ analyze public.bench_items;
         std::vector<std::string> tokens;
         const qint64 now = QDateTime::currentSecsSinceEpoch();
         for (int user = 0; user < kUsers; ++user) {
-            tokens.push_back(auth::Jwt::sign(QJsonObject{{QStringLiteral("sub"), userId(user)},
+            tokens.push_back(auth::Jwt::sign(QJsonObject{{QStringLiteral("sub"), userId(user + 1)},
                                                          {QStringLiteral("role"), QStringLiteral("authenticated")},
                                                          {QStringLiteral("aud"), QStringLiteral("authenticated")},
                                                          {QStringLiteral("iat"), now},

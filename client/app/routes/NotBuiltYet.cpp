@@ -9,9 +9,6 @@ namespace lumivra {
 void markNotBuiltYet(ScreenRegistrar &r)
 {
     r.setOwner(QStringLiteral("app/routes/NotBuiltYet.cpp"));
-    r.notBuiltYet("/faqs/:audience", QStringLiteral("FAQs"));
-    r.notBuiltYet("/daily-tips/:audience", QStringLiteral("Daily tips"));
-    r.notBuiltYet("/suggestions", QStringLiteral("Suggestions box"));
     r.notBuiltYet("/coaching", QStringLiteral("Coaching"));
     r.notBuiltYet("/admin/email/subscribers", QStringLiteral("Email subscribers"));
     r.notBuiltYet("/admin/email/schools-list", QStringLiteral("Email schools"));

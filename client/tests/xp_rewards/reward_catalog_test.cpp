@@ -87,6 +87,8 @@ TEST(RewardCatalog, ScreenTextsInEveryLanguageKeepTheirPlaceholders)
                     c.awardedMessage.contains(QStringLiteral("{count}")))
             << code;
         EXPECT_TRUE(c.loadFailed.contains(QStringLiteral("{error}"))) << code;
+        EXPECT_TRUE(c.tooMuchXp.contains(QStringLiteral("{max}")) && c.customHint.contains(QStringLiteral("{max}")))
+            << code << ": the award limit is named";
         for (const QString &text : {c.title, c.invalidAmount, c.noStudents, c.customTitle, c.customHint,
                                     c.reasonLabel, c.customButton, c.customDefaultReason})
             EXPECT_FALSE(text.trimmed().isEmpty()) << code;

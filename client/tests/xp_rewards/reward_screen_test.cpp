@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <algorithm>
 #include <memory>
 
 using namespace lumivra;
@@ -90,13 +91,23 @@ TEST_F(RewardScreen, TeacherAwardsAPresetToThreeStudentsAndACustomReward)
             chip->click();
         }
     }
-    screen->xpField()->setText(QStringLiteral("50"));
+    // The server takes at most 100 XP a row: more is refused before anything is sent.
+    for (const char *tooMuch : {"101", "250", "100000"}) {
+        screen->xpField()->setText(QString::fromLatin1(tooMuch));
+        screen->findChild<QPushButton *>(QStringLiteral("awardCustom"))->click();
+        EXPECT_EQ(messageBarText(), QStringLiteral("You can award at most 100 XP at a time.")) << tooMuch;
+        EXPECT_FALSE(screen->busy()) << tooMuch;
+    }
+    EXPECT_EQ(screen->selection().size(), 1) << "the selection stays for a smaller amount";
+    EXPECT_EQ(xpOf(a), 7);
+    screen->xpField()->setText(QStringLiteral("100"));
     screen->reasonField()->setText(QStringLiteral("   "));
     screen->findChild<QPushButton *>(QStringLiteral("awardCustom"))->click();
     ASSERT_TRUE(waitUntil([&] { return !screen->busy() && screen->selection().isEmpty(); }, 10000));
-    EXPECT_EQ(scalar(QStringLiteral("select category from xp_events where amount = 50")), QStringLiteral("Custom reward"));
-    EXPECT_EQ(xpOf(a), 57);
-    EXPECT_EQ(screen->xpField()->text(), QStringLiteral("50")) << "the XP field keeps its text";
+    EXPECT_EQ(scalar(QStringLiteral("select category from xp_events where amount = 100")), QStringLiteral("Custom reward"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from xp_events where amount > 100")), QStringLiteral("0"));
+    EXPECT_EQ(xpOf(a), 107);
+    EXPECT_EQ(screen->xpField()->text(), QStringLiteral("100")) << "the XP field keeps its text";
 }
 
 TEST_F(RewardScreen, ParentWithoutChildrenSeesNoStudentsAndTheScopeInSpanish)
@@ -109,6 +120,13 @@ TEST_F(RewardScreen, ParentWithoutChildrenSeesNoStudentsAndTheScopeInSpanish)
     ASSERT_NE(dishes, nullptr) << "Spanish option names";
     tap(dishes);
     EXPECT_EQ(messageBarText(), QStringLiteral("Primero selecciona al menos a uno de your children."));
+    screen->xpField()->setText(QStringLiteral("150"));
+    screen->findChild<QPushButton *>(QStringLiteral("awardCustom"))->click();
+    EXPECT_EQ(messageBarText(), QStringLiteral("Puedes dar como máximo 100 XP a la vez."));
+    const QList<QLabel *> labels = screen->findChildren<QLabel *>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const QLabel *label) {
+        return label->text() == QStringLiteral("Da hasta 100 XP a la vez, con tu propio motivo.");
+    })) << "the hint names the limit";
     localeProvider().setLocale(QStringLiteral("en"));
 }
 

@@ -125,15 +125,37 @@ TEST_F(XpServer, LessonCompletionCountsOnceAndSelfAwardsKeepTheirAmounts)
     EXPECT_EQ(xpOf(me), 19);
 }
 
-TEST(RewardRules, CustomAmountIsAWholeNumberAboveZero)
+TEST(RewardRules, CustomAmountIsAWholeNumberFromOneToTheAwardLimit)
 {
+    using P = CustomXp::Problem;
     const struct {
         const char *text;
-        std::optional<int> amount;
-    } cases[] = {{"5", 5}, {" 250 ", 250}, {"0", std::nullopt}, {"-3", std::nullopt}, {"abc", std::nullopt},
-                 {"", std::nullopt}, {"2.5", std::nullopt}, {"100000", 100000}};
-    for (const auto &c : cases)
-        EXPECT_EQ(customXpAmount(QString::fromLatin1(c.text)), c.amount) << c.text;
+        CustomXp read;
+    } cases[] = {{"5", {5, P::None}},
+                 {" 42 ", {42, P::None}},
+                 {"+7", {7, P::None}},
+                 {"007", {7, P::None}},
+                 {"1", {1, P::None}},
+                 {"100", {100, P::None}},
+                 {"101", {0, P::TooMuch}},
+                 {" 250 ", {0, P::TooMuch}},
+                 {"100000", {0, P::TooMuch}},
+                 {"99999999999999999999", {0, P::TooMuch}},
+                 {"0", {0, P::NotAnAmount}},
+                 {"000", {0, P::NotAnAmount}},
+                 {"-3", {0, P::NotAnAmount}},
+                 {"-250", {0, P::NotAnAmount}},
+                 {"abc", {0, P::NotAnAmount}},
+                 {"", {0, P::NotAnAmount}},
+                 {"   ", {0, P::NotAnAmount}},
+                 {"2.5", {0, P::NotAnAmount}},
+                 {"1e3", {0, P::NotAnAmount}},
+                 {"5 0", {0, P::NotAnAmount}}};
+    for (const auto &c : cases) {
+        const CustomXp read = readCustomXp(QString::fromLatin1(c.text));
+        EXPECT_EQ(read.problem, c.read.problem) << c.text;
+        EXPECT_EQ(read.amount, c.read.amount) << c.text;
+    }
     EXPECT_EQ(customRewardReason(QStringLiteral("   "), QStringLiteral("Custom reward")), QStringLiteral("Custom reward"));
     EXPECT_EQ(customRewardReason(QStringLiteral(" Tidy desk "), QStringLiteral("Custom reward")),
               QStringLiteral("Tidy desk"));

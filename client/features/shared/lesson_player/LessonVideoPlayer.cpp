@@ -33,8 +33,8 @@ QString mediaTextStyle()
 } // namespace
 
 LessonVideoPlayer::LessonVideoPlayer(std::optional<QUrl> source, VideoPlayerTexts texts, QWidget *parent,
-                                     int watchdogMs)
-    : QWidget(parent), m_state(new VideoLoadState(std::move(source), watchdogMs, this))
+                                     int watchdogMs, int firstFrameMs)
+    : QWidget(parent), m_state(new VideoLoadState(std::move(source), watchdogMs, firstFrameMs, this))
 {
     setObjectName(QStringLiteral("lessonVideoPlayer"));
     setAttribute(Qt::WA_StyledBackground);
@@ -168,6 +168,7 @@ QWidget *LessonVideoPlayer::buildVideoPage()
             return;
         }
         if (++m_frames == 1) {
+            m_state->frameShown();
             m_loading->hide();
             Q_EMIT firstFrameShown();
         }

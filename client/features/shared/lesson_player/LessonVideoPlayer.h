@@ -23,12 +23,12 @@ struct VideoPlayerTexts {
 // The 16:9 media area of a video screen: the video with standard controls
 // (play/pause, position, time, full screen), or a dark box saying the video is
 // coming soon, or that it could not be loaded, with "Retry". The player lives
-// exactly as long as this widget.
+// exactly as long as this widget; every reload gets a fresh one.
 class LessonVideoPlayer final : public QWidget {
     Q_OBJECT
 public:
     LessonVideoPlayer(std::optional<QUrl> source, VideoPlayerTexts texts, QWidget *parent = nullptr,
-                      int watchdogMs = VideoLoadState::WatchdogMs);
+                      int watchdogMs = VideoLoadState::WatchdogMs, int firstFrameMs = VideoLoadState::FirstFrameMs);
     ~LessonVideoPlayer() override;
 
     [[nodiscard]] VideoLoadState::Phase phase() const { return m_state->phase(); }

@@ -190,7 +190,8 @@ QWidget *RewardXpScreen::buildCustomPanel()
     header->addWidget(star);
     header->addWidget(account_ui::heading(t.customTitle, panel, 15), 1);
     column->addLayout(header);
-    column->addWidget(account_ui::note(t.customHint, panel, 12));
+    column->addWidget(account_ui::note(
+        fillPlaceholders(t.customHint, {{QStringLiteral("max"), QString::number(MaxAwardXp)}}), panel, 12));
     auto *row = new QHBoxLayout;
     m_xp = new QLineEdit(QStringLiteral("5"), panel);
     m_xp->setObjectName(QStringLiteral("customXp"));
@@ -300,14 +301,19 @@ QCoro::Task<void> RewardXpScreen::awardCustom()
         co_return;
     }
     const RewardXpContent &t = texts();
-    const std::optional<int> amount = customXpAmount(m_xp->text());
-    if (!amount) {
+    const CustomXp xp = readCustomXp(m_xp->text());
+    if (xp.problem == CustomXp::Problem::NotAnAmount) {
         widgets::MessageBar::show(this, t.invalidAmount);
+        co_return;
+    }
+    if (xp.problem == CustomXp::Problem::TooMuch) {
+        widgets::MessageBar::show(this,
+                                  fillPlaceholders(t.tooMuchXp, {{QStringLiteral("max"), QString::number(MaxAwardXp)}}));
         co_return;
     }
     const QString reason = customRewardReason(m_reason->text(), t.customDefaultReason);
     QPointer<RewardXpScreen> self(this);
-    const bool ended = co_await award(*amount, reason);
+    const bool ended = co_await award(xp.amount, reason);
     if (self && ended) {
         m_reason->clear();
     }

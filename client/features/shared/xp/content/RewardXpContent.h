@@ -7,12 +7,13 @@
 namespace lumivra {
 
 // Texts of the Reward XP screen. Placeholders: "{scope}" (always the English
-// scope text), "{amount}", "{count}", "{error}".
+// scope text), "{amount}", "{count}", "{error}", "{max}" (the most XP one award gives).
 struct RewardXpContent {
     QString title;
     QString selectFirst;
     QString awardedMessage;
     QString invalidAmount;
+    QString tooMuchXp;
     QString awardTo;
     QString noStudents;
     QString loadFailed;

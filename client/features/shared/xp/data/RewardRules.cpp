@@ -1,15 +1,32 @@
 #include "features/shared/xp/data/RewardRules.h"
 
+#include <QRegularExpression>
+
 namespace lumivra {
 
-std::optional<int> customXpAmount(const QString &text)
+CustomXp readCustomXp(const QString &text)
 {
-    bool ok = false;
-    const int amount = text.trimmed().toInt(&ok, 10);
-    if (!ok || amount <= 0) {
-        return std::nullopt;
+    // Digits only, so that a long number is "too much" rather than "not a number".
+    static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
+    const QString trimmed = text.trimmed();
+    if (!wholeNumber.match(trimmed).hasMatch()) {
+        return {};
     }
-    return amount;
+    QString digits = trimmed;
+    const bool negative = digits.startsWith(QLatin1Char('-'));
+    if (negative || digits.startsWith(QLatin1Char('+'))) {
+        digits.remove(0, 1);
+    }
+    while (digits.size() > 1 && digits.startsWith(QLatin1Char('0'))) {
+        digits.remove(0, 1);
+    }
+    if (negative || digits == QLatin1String("0")) {
+        return {};
+    }
+    if (digits.size() > 3 || digits.toInt() > MaxAwardXp) {
+        return {0, CustomXp::Problem::TooMuch};
+    }
+    return {digits.toInt(), CustomXp::Problem::None};
 }
 
 QString customRewardReason(const QString &reason, const QString &fallback)
