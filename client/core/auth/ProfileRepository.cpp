@@ -8,11 +8,16 @@ namespace {
 
 PostgrestQuery profiles() { return supabase().from(QStringLiteral("profiles")); }
 
+// What the app reads of its own row: "email" and "stripe_customer_id" are not
+// readable through "profiles" (the e-mail comes with the session's user).
+constexpr auto kOwnColumns = "id, role, display_name, unique_code, tier, tier_is_permanent, is_test_account, "
+                             "can_switch_roles, must_reset_password, agent_id, xp_total, is_agent, preferred_language";
+
 } // namespace
 
 QCoro::Task<std::optional<QJsonObject>> ProfileRepository::fetchRow(QString userId) const
 {
-    co_return co_await profiles().select().eq(QStringLiteral("id"), userId).maybeSingle();
+    co_return co_await profiles().select(QString::fromLatin1(kOwnColumns)).eq(QStringLiteral("id"), userId).maybeSingle();
 }
 
 QCoro::Task<std::optional<Profile>> ProfileRepository::fetch(QString userId) const

@@ -16,7 +16,7 @@ public:
     virtual ~RedirectBackend() = default;
     [[nodiscard]] virtual bool testRunActive() const = 0;
     [[nodiscard]] virtual std::optional<QString> signedInUserId() const = 0;
-    // "profiles", all columns, "id" = userId, at most one row.
+    // "profiles", the columns the app reads of its own row, "id" = userId, at most one row.
     virtual QCoro::Task<std::optional<QJsonObject>> readProfile(QString userId) = 0;
     // "agents", "onboarding_gate_required, onboarding_tax_submitted", "id" = userId, at most one row.
     virtual QCoro::Task<std::optional<QJsonObject>> readAgentGate(QString userId) = 0;

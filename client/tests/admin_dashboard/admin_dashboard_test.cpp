@@ -211,6 +211,7 @@ TEST_F(AdminDashboardTest, ANonAdminIsRefusedByTheBackendAndSeesTheFailureInTheC
         {"admin_school_list", [] { runSync(adminRepositoryProvider().schoolList()); }},
         {"admin_teacher_list", [] { runSync(adminRepositoryProvider().teacherList()); }},
         {"admin_agent_ledger", [] { runSync(adminRepositoryProvider().agentLedger()); }},
+        {"admin_agent_referrals", [] { runSync(adminRepositoryProvider().agentReferrals()); }},
     };
     for (const Load &load : loads) {
         SCOPED_TRACE(load.procedure);

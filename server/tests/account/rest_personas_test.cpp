@@ -149,6 +149,30 @@ TEST_F(RestPersonas, TheClientsReadsReturnWhatEachPortalMaySee)
             << read.who << " reading " << read.table.toStdString() << ": " << answer.body.constData();
     }
 
+    // Linked accounts read the columns their screens need, never the student's e-mail (nor the student
+    // its own through the table: the session's user carries it).
+    const QString ofStudent = str("eq.") + student.id;
+    EXPECT_EQ(QJsonDocument::fromJson(get(&teacher, str("profiles"),
+                                          {{str("select"), str("display_name,unique_code,xp_total")}, {str("id"), ofStudent}})
+                                          .body),
+              QJsonDocument::fromJson(
+                  QStringLiteral(R"([{"display_name":"Sam","unique_code":"%1","xp_total":0}])").arg(code(student)).toUtf8()));
+    const Read refused[] = {
+        {"teacher", &teacher, str("profiles"), {{str("select"), str("email")}, {str("id"), ofStudent}}, ""},
+        {"teacher", &teacher, str("profiles"), {{str("select"), str("*")}, {str("id"), ofStudent}}, ""},
+        {"teacher", &teacher, str("classes"), {{str("select"), str("teacher_class_students(profiles(email))")}}, ""},
+        {"parent", &parent, str("profiles"), {{str("select"), str("email,stripe_customer_id")}, {str("id"), ofStudent}}, ""},
+        {"parent", &parent, str("parent_child_links"),
+         {{str("select"), str("profiles!parent_child_links_child_id_fkey(*)")}}, ""},
+        {"student", &student, str("profiles"), {{str("select"), str("email")}, {str("id"), ofStudent}}, ""},
+    };
+    for (const Read &read : refused) {
+        const HttpResult answer = get(read.user, read.table, read.query);
+        EXPECT_EQ(answer.status, 403) << read.who << " reading " << read.query.first().second.toStdString() << ": "
+                                      << answer.body.constData();
+        EXPECT_FALSE(answer.body.contains("example")) << answer.body.constData();
+    }
+
     // The school asks the student by code; once accepted it sees the member's name.
     EXPECT_EQ(post(&school, str("school_members"),
                    QJsonObject{{str("school_id"), school.id}, {str("member_id"), student.id},

@@ -131,6 +131,7 @@ TEST_F(AgentAndAdminProcedures, EveryAdminProcedureRefusesEveryoneButAdmins)
         "select * from admin_school_list()",
         "select * from admin_teacher_list()",
         "select * from admin_agent_ledger()",
+        "select * from admin_agent_referrals()",
         "select admin_set_agent_flags({agent}, true, false)",
         "select * from admin_coaching_purchases()",
         "select * from admin_tier_counts()",
@@ -204,6 +205,7 @@ TEST_F(AgentAndAdminProcedures, AdminFiguresCountWhatIsThere)
               "Gil:1.30:0");
     ASSERT_TRUE(session.as(world.admin, "select admin_set_agent_flags($1, true, true)", params(world.agent.userId)).ok);
     EXPECT_EQ(rows("select tax_submitted, quickbooks_added from admin_agent_ledger()"), "t:t");
-    // Admins read every profile and link directly (the referral list).
+    // Admins read every profile directly, and e-mails through their procedures (the referral list).
     EXPECT_EQ(rows("select count(*) from profiles"), "7");
+    EXPECT_EQ(rows("select display_name, email, role from admin_agent_referrals()"), "Tess:tess@example.test:teacher");
 }

@@ -60,7 +60,10 @@ struct Attack {
 };
 
 const Attack kAttacks[] = {
-    {"read the student's e-mail", "select email from profiles where id = {student}", "-y-yyy-y--"},
+    {"read the student's e-mail", "select email from profiles where id = {student}", "----------"},
+    {"read the student's whole profile", "select * from profiles where id = {student}", "----------"},
+    {"read what the screens show", "select display_name, unique_code, tier, xp_total from profiles where id = {student}",
+     "-y-yyy-y--"},
     {"start a chat with the student", "select start_or_get_conversation({student})", "---yyy-y--"},
     {"start a chat with an unlinked student", "select start_or_get_conversation({other})", "-------y--"},
     {"read a chat partner's profile", "select 1 from profiles where id = {teacher}", "---y---y--"},
@@ -137,7 +140,7 @@ TEST_F(LinkConsent, AttacksAcrossEveryPersonaGetOnlyWhatConsentAllows)
 TEST_F(LinkConsent, APendingParentGetsNothingUntilTheChildAccepts)
 {
     const Persona &rita = consent.strangerParent;
-    const QByteArray readChild = world.fill("select display_name, email from profiles where id = {student}", rita);
+    const QByteArray readChild = world.fill("select display_name from profiles where id = {student}", rita);
     EXPECT_EQ(session.as(rita, readChild).rows(), 0);
     EXPECT_THROW(session.admin("select * from private.delete_child_account($1, $2)", params(rita.userId, world.student.userId)),
                  lumivra::db::DbError);

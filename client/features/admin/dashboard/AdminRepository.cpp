@@ -55,11 +55,8 @@ QCoro::Task<QList<AdminAgentRow>> AdminRepository::agentLedger() const
 
 QCoro::Task<QList<AdminReferral>> AdminRepository::agentReferrals() const
 {
-    const QJsonArray profiles = co_await supabase()
-                                    .from(QStringLiteral("profiles"))
-                                    .select(QStringLiteral("id, display_name, email, tier, role, agent_id, created_at"))
-                                    .neq(QStringLiteral("agent_id"), QJsonValue())
-                                    .execute();
+    // E-mails are not readable through "profiles"; the procedure answers administrators only.
+    const QJsonArray profiles = co_await callList(QStringLiteral("admin_agent_referrals"));
     QList<AdminReferral> referrals = rowsFrom<AdminReferral>(profiles);
 
     QJsonArray parentIds;
