@@ -93,15 +93,11 @@ private:
 LessonPlayerScreen::LessonPlayerScreen(const QString &lessonId, QWidget *parent) : QWidget(parent), m_lessonId(lessonId)
 {
     setObjectName(QStringLiteral("LessonPlayerScreen"));
-    LessonInfo unknown;
-    unknown.id = lessonId;
-    unknown.title = lessonId;
-    const LessonInfo lesson = findLesson(lessonId).value_or(unknown);
     const LessonPlayerContent &t = texts();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(account_ui::appBar(this, lesson.title));
+    layout->addWidget(account_ui::appBar(this, lessonTitleFor(lessonId, localeProvider().languageCode())));
     QVBoxLayout *column = account_ui::centredColumn(this, layout, 860, account_ui::OnBackdrop::Bare);
     column->setSpacing(16);
 
@@ -112,7 +108,7 @@ LessonPlayerScreen::LessonPlayerScreen(const QString &lessonId, QWidget *parent)
     m_written->setVisible(false);
     column->addWidget(m_written);
     column->addWidget(buildExerciseCard());
-    if (lesson.showsPhonicsHelper) {
+    if (const auto lesson = findLesson(lessonId); lesson && lesson->showsPhonicsHelper) {
         auto *helper = new QPushButton(account_ui::buttonText(t.openPhonicsHelper), this);
         helper->setObjectName(QStringLiteral("openPhonicsHelper"));
         helper->setIcon(widgets::materialIcon(QStringLiteral("record_voice_over"), Qt::white, 20));
