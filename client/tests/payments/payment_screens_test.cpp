@@ -91,11 +91,11 @@ protected:
     OpenedPages browser;
 };
 
-// Not passing yet: aborts on an empty list (QList::first); to be found and fixed.
-TEST_F(PaymentScreens, DISABLED_GoldStudentChoosesOtherTiersAndADoubleClickStartsOneCheckout)
+TEST_F(PaymentScreens, GoldStudentChoosesOtherTiersAndADoubleClickStartsOneCheckout)
 {
+    // Gold by a grant, not a plan of her own: a student who pays for a plan cancels it before buying another.
     const QString me = account(QStringLiteral("Naledi"), PortalRole::Student);
-    ASSERT_TRUE(pay(runSync(subscriptionRepositoryProvider().startCheckout(QStringLiteral("gold"), QStringLiteral("month")))));
+    exec(QStringLiteral("insert into entitlements (user_id, source, tier) values ('%1', 'grant', 'gold')").arg(me));
     currentProfileProvider().invalidate();
     ASSERT_TRUE(waitUntil([] { return profileLoaded() && currentProfileProvider().value().data()->tier == SubscriptionTier::Gold; }));
 
@@ -104,7 +104,7 @@ TEST_F(PaymentScreens, DISABLED_GoldStudentChoosesOtherTiersAndADoubleClickStart
               (QStringList{"Free:Free", "Bronze:$1 / month:Choose", "Silver:$3 / month:Choose",
                            "Gold:$6 / month:Current plan(off)", "Platinum:$13 / month:Choose"}));
     QTest::mouseClick(screen->findChild<QPushButton *>(QStringLiteral("YearlySegment")), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return cards(screen.get()).last() == QStringLiteral("Platinum:$130 / year:Choose"); }));
+    ASSERT_TRUE(waitUntil([&] { return cards(screen.get()).value(4) == QStringLiteral("Platinum:$130 / year:Choose"); }));
 
     const int before = checkouts();
     QPushButton *platinum = button(screen.get(), QStringLiteral("ChooseTier_platinum"));
@@ -180,8 +180,7 @@ TEST_F(PaymentScreens, FamilyPlanPricesTheTickedChildrenAndSendsThemInOrder)
     EXPECT_EQ(scalar(QStringLiteral("select array_to_string(child_ids, ',') from payment_checkouts")), ben + QLatin1Char(',') + ana);
 }
 
-// Not passing yet: to be looked into with the one above.
-TEST_F(PaymentScreens, DISABLED_IndividualPlanFollowsTheChosenChild)
+TEST_F(PaymentScreens, IndividualPlanFollowsTheChosenChild)
 {
     const QString ana = account(QStringLiteral("Ana"), PortalRole::Student);
     const QString ben = account(QStringLiteral("Ben"), PortalRole::Student);
@@ -195,7 +194,9 @@ TEST_F(PaymentScreens, DISABLED_IndividualPlanFollowsTheChosenChild)
     EXPECT_EQ(screen->selectedChildId(), ana);
     EXPECT_TRUE(cards(screen.get()).contains(QStringLiteral("Silver:$3 / month:Choose")));
     screen->selectChild(ben);
-    EXPECT_TRUE(cards(screen.get()).contains(QStringLiteral("Silver:$3 / month:Current plan(off)")));
+    // Rebuilt cards show on the next turn of the event loop.
+    EXPECT_TRUE(waitUntil([&] { return cards(screen.get()).contains(QStringLiteral("Silver:$3 / month:Current plan(off)")); }))
+        << cards(screen.get()).join(QStringLiteral(" | ")).toStdString();
     // A purchase the server refuses (Ana unlinked meanwhile) shows its reason in red and opens nothing.
     screen->selectChild(ana);
     exec(QStringLiteral("delete from parent_child_links where child_id = '%1'").arg(ana));

@@ -3,6 +3,7 @@
 // the client reads the result the next time it loads.
 #include "payments/PaymentsServerFixture.h"
 
+#include "core/auth/SubscriptionTierName.h"
 #include "core/supabase/BackendError.h"
 #include "features/parent/children/ParentChildrenProvider.h"
 #include "features/school/billing/data/SchoolBillingRepository.h"
@@ -73,12 +74,11 @@ TEST_F(PaymentsServer, RefusalsCarryTheServersReadableMessage)
     EXPECT_TRUE(runSync(plans.startCheckout(QStringLiteral("platinum"), QStringLiteral("year"))).isValid());
 }
 
-// Not passing yet: it buys a second plan for a child who already has one,
-// which the server refuses on purpose (no double billing). To be reworked.
-TEST_F(PaymentsServer, DISABLED_ParentBuysForOwnChildrenOnly)
+TEST_F(PaymentsServer, ParentBuysForOwnChildrenOnly)
 {
     const QString ana = account(QStringLiteral("Ana"), PortalRole::Student);
     const QString ben = account(QStringLiteral("Ben"), PortalRole::Student);
+    const QString cy = account(QStringLiteral("Cy"), PortalRole::Student);
     const QString stranger = account(QStringLiteral("Zola"), PortalRole::Student);
     const QString parent = account(QStringLiteral("Pat"), PortalRole::Parent);
     link(parent, ana);
@@ -93,20 +93,26 @@ TEST_F(PaymentsServer, DISABLED_ParentBuysForOwnChildrenOnly)
     EXPECT_EQ(refusal(plans.startCheckout(QStringLiteral("gold"), month)),
               QStringLiteral("Parents buy plans for their children: see \"Upgrade a child's plan\"."));
 
-    // A child plan for Ana, then Ben linked and both on the family plan.
+    // A child plan for Ana; a family plan may not pay for her a second time, but covers the other two.
     ASSERT_TRUE(pay(runSync(plans.startChildCheckout(ana, QStringLiteral("bronze"), month))));
     EXPECT_EQ(tierOf(ana), QStringLiteral("bronze"));
     link(parent, ben);
-    ASSERT_TRUE(pay(runSync(plans.startFamilyCheckout({ben, ana}, QStringLiteral("year")))));
-    EXPECT_EQ(tierOf(ana), QStringLiteral("platinum"));
+    link(parent, cy);
+    EXPECT_EQ(refusal(plans.startFamilyCheckout({ben, ana}, month)),
+              QStringLiteral("One of these children already has a plan from you. Cancel it under \"Manage existing "
+                             "subscription\" first."));
+    ASSERT_TRUE(pay(runSync(plans.startFamilyCheckout({cy, ben}, QStringLiteral("year")))));
+    EXPECT_EQ(tierOf(ana), QStringLiteral("bronze"));
     EXPECT_EQ(tierOf(ben), QStringLiteral("platinum"));
+    EXPECT_EQ(tierOf(cy), QStringLiteral("platinum"));
     EXPECT_EQ(tierOf(stranger), QStringLiteral("free"));
     parentChildrenProvider().invalidate();
-    const QList<ParentChild> children = runSync(parentChildrenProvider().future());
-    ASSERT_EQ(children.size(), 2);
-    for (const ParentChild &child : children) {
-        EXPECT_EQ(child.tier, SubscriptionTier::Platinum) << child.displayName.toStdString();
+    QStringList tiers;
+    for (const ParentChild &child : runSync(parentChildrenProvider().future())) {
+        tiers.append(child.displayName + QLatin1Char(':') + tierDisplayName(child.tier));
     }
+    tiers.sort();
+    EXPECT_EQ(tiers, (QStringList{"Ana:Bronze", "Ben:Platinum", "Cy:Platinum"}));
 }
 
 TEST_F(PaymentsServer, SchoolSeesItsSeatsAndBuysMore)
