@@ -39,6 +39,9 @@ public:
     virtual QCoro::Task<QString> createCheckout(CheckoutOrder order) = 0;
     // The address of the billing page of `customerId`; throws PaymentError.
     virtual QCoro::Task<QString> createBillingPortal(QString customerId) = 0;
+    // Ends the subscription now: nothing more is charged for it. One the
+    // service no longer has counts as ended. Throws PaymentError.
+    virtual QCoro::Task<void> cancelSubscription(QString providerSubscriptionId) = 0;
     // The secret the provider's events are signed with.
     [[nodiscard]] virtual QByteArray webhookSecret() const = 0;
 };

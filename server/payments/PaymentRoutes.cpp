@@ -2,6 +2,7 @@
 
 #include "config/ServerConfig.h"
 #include "functions/FunctionRegistry.h"
+#include "payments/AccountDeletion.h"
 #include "payments/CheckoutFunctions.h"
 #include "payments/PaymentWebhook.h"
 #include "payments/SandboxPages.h"
@@ -69,6 +70,8 @@ void registerPayments(ServerContext server)
     registry.add(QStringLiteral("stripe-seat-checkout"), bind(seatCheckout));
     registry.add(QStringLiteral("stripe-portal"), bind(billingPortal));
     registry.add(QStringLiteral("stripe-coaching-checkout"), bind(coachingCheckout), {.allowAnonymous = true});
+    registry.add(QStringLiteral("delete-account"), bind(deleteAccount));
+    registry.add(QStringLiteral("delete-child-account"), bind(deleteChildAccount));
 }
 
 } // namespace lumivra::payments

@@ -61,6 +61,23 @@ QCoro::Task<QString> SandboxPaymentProvider::createBillingPortal(QString custome
     co_return m_publicUrl() + QStringLiteral("/payments/sandbox/billing/") + opened.text(0, 0);
 }
 
+QCoro::Task<void> SandboxPaymentProvider::cancelSubscription(QString providerSubscriptionId)
+{
+    const QString at = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+    std::optional<QString> failure;
+    try {
+        // An event not taken now goes out again with the clock.
+        co_await emitEvents("select private.sandbox_end_subscription($1, $2::timestamptz)",
+                            db::params(providerSubscriptionId, at));
+    } catch (const db::DbError &error) {
+        failure = error.message;
+    }
+    if (failure) {
+        throw PaymentError(
+            QStringLiteral("the sandbox did not cancel %1: %2").arg(providerSubscriptionId, *failure).toStdString());
+    }
+}
+
 QCoro::Task<bool> SandboxPaymentProvider::deliver(const QByteArray &event) const
 {
     // Compact as the payment service sends it; signed at delivery time.

@@ -28,6 +28,7 @@ public:
 
     QCoro::Task<QString> createCheckout(CheckoutOrder order) override;
     QCoro::Task<QString> createBillingPortal(QString customerId) override;
+    QCoro::Task<void> cancelSubscription(QString providerSubscriptionId) override;
     [[nodiscard]] QByteArray webhookSecret() const override { return m_webhook.secret(); }
 
     // Runs one statement of the sandbox in a transaction of its own (service

@@ -27,6 +27,14 @@ QByteArray formBody(const QList<QPair<QString, QString>> &form)
     return body;
 }
 
+// The service's own message when it gave one; the text is for the log.
+PaymentError refusal(const QString &path, const QJsonObject &body, int status, const QString &transportError)
+{
+    const QString message = body.value(QStringLiteral("error")).toObject().value(QStringLiteral("message")).toString();
+    const QString reason = message.isEmpty() ? transportError : message;
+    return PaymentError(QStringLiteral("%1 answered %2: %3").arg(path).arg(status).arg(reason).toStdString());
+}
+
 } // namespace
 
 QString StripePaymentProvider::returnUrl() const { return m_settings.publicUrl() + QStringLiteral("/payments/return"); }
@@ -87,32 +95,56 @@ QCoro::Task<QString> StripePaymentProvider::createBillingPortal(QString customer
     co_return co_await post(QStringLiteral("/v1/billing_portal/sessions"), std::move(form), noKey);
 }
 
-QCoro::Task<QString> StripePaymentProvider::post(QString path, QList<QPair<QString, QString>> form,
-                                                 QByteArray idempotencyKey)
+QCoro::Task<StripePaymentProvider::Answer> StripePaymentProvider::send(QByteArray verb, QString path, QByteArray form,
+                                                                      QByteArray idempotencyKey)
 {
     QNetworkRequest request(QUrl(m_settings.apiUrl + path));
     request.setTransferTimeout(kTransferTimeoutMs);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     request.setRawHeader("Authorization", "Bearer " + m_settings.secretKey);
+    if (!form.isEmpty()) {
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    }
     if (!idempotencyKey.isEmpty()) {
         request.setRawHeader("Idempotency-Key", idempotencyKey);
     }
-    QNetworkReply *reply = m_network->post(request, formBody(form));
+    QNetworkReply *reply = m_network->sendCustomRequest(request, verb, form);
     co_await reply;
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
-    const QString transportError = reply->error() == QNetworkReply::NoError ? QString() : reply->errorString();
+    Answer answer;
+    answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    answer.body = QJsonDocument::fromJson(reply->readAll()).object();
+    if (reply->error() != QNetworkReply::NoError) {
+        answer.transportError = reply->errorString();
+    }
     reply->deleteLater();
-    const QString url = answer.value(QStringLiteral("url")).toString();
-    if (status == 200 && !url.isEmpty()) {
+    co_return answer;
+}
+
+QCoro::Task<QString> StripePaymentProvider::post(QString path, QList<QPair<QString, QString>> form,
+                                                 QByteArray idempotencyKey)
+{
+    const Answer answer = co_await send("POST", path, formBody(form), std::move(idempotencyKey));
+    const QString url = answer.body.value(QStringLiteral("url")).toString();
+    if (answer.status == 200 && !url.isEmpty()) {
         co_return url;
     }
-    const QString message = answer.value(QStringLiteral("error")).toObject().value(QStringLiteral("message")).toString();
-    throw PaymentError(QStringLiteral("%1 answered %2: %3")
-                           .arg(path)
-                           .arg(status)
-                           .arg(message.isEmpty() ? transportError : message)
-                           .toStdString());
+    throw refusal(path, answer.body, answer.status, answer.transportError);
+}
+
+QCoro::Task<void> StripePaymentProvider::cancelSubscription(QString providerSubscriptionId)
+{
+    if (providerSubscriptionId.isEmpty()) {
+        throw PaymentError("a subscription without an id cannot be cancelled");
+    }
+    const QString path =
+        QStringLiteral("/v1/subscriptions/") + QString::fromLatin1(QUrl::toPercentEncoding(providerSubscriptionId));
+    const QByteArray noForm;
+    const QByteArray noKey;
+    const Answer answer = co_await send("DELETE", path, noForm, noKey);
+    const QString code = answer.body.value(QStringLiteral("error")).toObject().value(QStringLiteral("code")).toString();
+    if (answer.status == 200 || (answer.status == 404 && code == QLatin1String("resource_missing"))) {
+        co_return;
+    }
+    throw refusal(path, answer.body, answer.status, answer.transportError);
 }
 
 } // namespace lumivra::payments

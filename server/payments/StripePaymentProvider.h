@@ -2,6 +2,7 @@
 
 #include "payments/PaymentProvider.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QPointer>
@@ -33,6 +34,8 @@ public:
 
     QCoro::Task<QString> createCheckout(CheckoutOrder order) override;
     QCoro::Task<QString> createBillingPortal(QString customerId) override;
+    // DELETE /v1/subscriptions/{id}; a "resource_missing" 404 means it is gone already.
+    QCoro::Task<void> cancelSubscription(QString providerSubscriptionId) override;
     [[nodiscard]] QByteArray webhookSecret() const override { return m_settings.webhookSecret; }
 
     // The form fields of a Checkout Session for `order` (exposed for tests).
@@ -40,6 +43,13 @@ public:
 
 private:
     [[nodiscard]] QString returnUrl() const;
+    struct Answer {
+        int status = 0;
+        QJsonObject body;
+        QString transportError;
+    };
+    // One request to the API and its JSON answer; never throws.
+    QCoro::Task<Answer> send(QByteArray verb, QString path, QByteArray form, QByteArray idempotencyKey);
     // POSTs a form; returns the "url" of the answer; throws PaymentError.
     QCoro::Task<QString> post(QString path, QList<QPair<QString, QString>> form, QByteArray idempotencyKey);
 

@@ -18,9 +18,9 @@ void registerAccountFunctions(ServerContext server)
     registry.add(QStringLiteral("submit-coaching-inquiry"), submitCoachingInquiry, open);
     registry.add(QStringLiteral("agent-code-resolve"), agentCodeResolve);
     registry.add(QStringLiteral("resolve-code"), resolveCode);
-    registry.add(QStringLiteral("delete-account"), deleteAccount);
+    // "delete-account" and "delete-child-account" are registered with the
+    // payments (payments/AccountDeletion.h): billing is stopped first.
     registry.add(QStringLiteral("parent-add-child"), parentAddChild);
-    registry.add(QStringLiteral("delete-child-account"), deleteChildAccount);
     registry.add(QStringLiteral("class-add-student"), classAddStudent);
     registry.add(QStringLiteral("school-add-member"), schoolAddMember);
     // The encoded file plus room for its name and type.

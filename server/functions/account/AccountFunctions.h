@@ -22,12 +22,8 @@ QCoro::Task<FunctionResult> resolveHemisphere(FunctionContext ctx, std::shared_p
 QCoro::Task<FunctionResult> agentCodeResolve(FunctionContext ctx);
 // "resolve-code": the account with a unique code, optionally of a role.
 QCoro::Task<FunctionResult> resolveCode(FunctionContext ctx);
-// "delete-account": the caller's account and everything it owns.
-QCoro::Task<FunctionResult> deleteAccount(FunctionContext ctx);
 // "parent-add-child": a parent asks a student to link by code, or creates one (linked at once).
 QCoro::Task<FunctionResult> parentAddChild(FunctionContext ctx);
-// "delete-child-account": a parent deletes a linked child's account.
-QCoro::Task<FunctionResult> deleteChildAccount(FunctionContext ctx);
 // "class-add-student": a teacher asks a student, by code, to join a class.
 QCoro::Task<FunctionResult> classAddStudent(FunctionContext ctx);
 // "school-add-member": a school asks a member to join by code, or creates a

@@ -39,11 +39,4 @@ QCoro::Task<FunctionResult> classAddStudent(FunctionContext ctx)
     co_return co_await requestLink(ctx, QStringLiteral("class"), text(body, QStringLiteral("code")), std::nullopt, classId);
 }
 
-QCoro::Task<FunctionResult> deleteChildAccount(FunctionContext ctx)
-{
-    const QString childId = requiredId(ctx.object(), QStringLiteral("child_id"));
-    co_await callService(ctx, "select * from private.delete_child_account($1, $2)", db::params(ctx.userId(), childId));
-    co_return FunctionResult::ok();
-}
-
 } // namespace lumivra::functions::account

@@ -36,12 +36,4 @@ QCoro::Task<FunctionResult> resolveCode(FunctionContext ctx)
         QJsonObject{{QStringLiteral("id"), found.text(0, 0)}, {QStringLiteral("display_name"), found.text(0, 1)}});
 }
 
-QCoro::Task<FunctionResult> deleteAccount(FunctionContext ctx)
-{
-    // Subscriptions still running at the payment service are returned for
-    // cancellation there; their records go with the account.
-    co_await callService(ctx, "select * from private.delete_account($1)", db::params(ctx.userId()));
-    co_return FunctionResult::ok();
-}
-
 } // namespace lumivra::functions::account

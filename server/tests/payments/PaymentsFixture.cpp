@@ -1,5 +1,6 @@
 #include "PaymentsFixture.h"
 
+#include "CoroSync.h"
 #include "payments/SandboxPaymentProvider.h"
 #include "payments/WebhookSignature.h"
 
@@ -53,6 +54,13 @@ SignedIn PaymentsFixture::childOf(const SignedIn &parent, const QString &name)
 QByteArray PaymentsFixture::sandboxSecret() const
 {
     return payments::sandboxWebhookSecret(const_cast<TestServer &>(server).app().config().jwtSecret);
+}
+
+void PaymentsFixture::advanceClockBy(int days)
+{
+    const QString base = server.app().baseUrl();
+    payments::SandboxPaymentProvider sandbox(server.app().pool(), [base] { return base; }, sandboxSecret());
+    runSync(sandbox.advanceClock(QDateTime::currentDateTimeUtc().addDays(days)));
 }
 
 HttpResult PaymentsFixture::sendEvent(const QJsonObject &event, const QByteArray &secret, qint64 signedAt)

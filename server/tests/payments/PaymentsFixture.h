@@ -38,6 +38,8 @@ protected:
     // Sends an event signed with `secret` at `signedAt` (now when 0) to the webhook.
     HttpResult sendEvent(const QJsonObject &event, const QByteArray &secret, qint64 signedAt = 0);
     [[nodiscard]] QByteArray sandboxSecret() const;
+    // The sandbox's clock moved to `now` + `days`.
+    void advanceClockBy(int days);
 
     TestServer server;
     AccountClient accounts;

@@ -1,9 +1,5 @@
 #include "PaymentsFixture.h"
 
-#include "CoroSync.h"
-#include "payments/SandboxPaymentProvider.h"
-
-#include <QDateTime>
 #include <QJsonArray>
 #include <QUuid>
 
@@ -16,13 +12,6 @@ QString str(const char *text) { return QString::fromUtf8(text); }
 
 class SandboxPurchases : public PaymentsFixture {
 protected:
-    // The sandbox's clock moved to `now` + `days`.
-    void advanceClockBy(int days)
-    {
-        const QString base = server.app().baseUrl();
-        payments::SandboxPaymentProvider sandbox(server.app().pool(), [base] { return base; }, sandboxSecret());
-        runSync(sandbox.advanceClock(QDateTime::currentDateTimeUtc().addDays(days)));
-    }
     QString ledger()
     {
         return scalar(
