@@ -90,7 +90,13 @@ void FamilyPlanScreen::showChildren()
         box->setObjectName(QStringLiteral("FamilyChild"));
         box->setProperty("childId", child.id);
         box->setMinimumHeight(34);
-        box->setStyleSheet(themeStyle(QStringLiteral("color: {heading}; font-size: 14px;")));
+        // The indicator is drawn here: the platform's own box all but vanishes on the white card.
+        box->setStyleSheet(themeStyle(QStringLiteral(
+            "QCheckBox { color: {heading}; font-size: 14px; spacing: 10px; }"
+            "QCheckBox::indicator { width: 18px; height: 18px; border: 2px solid {borderStrong}; border-radius: 5px;"
+            " background: {white}; }"
+            "QCheckBox::indicator:checked { background: {brand}; border-color: {brand};"
+            " image: url(:/assets/images/ui/check.svg); }")));
         const QString id = child.id;
         connect(box, &QCheckBox::clicked, this, [this, id] { toggleChild(id); });
         m_rows->addWidget(box);

@@ -26,4 +26,10 @@ TierColors tierColors(SubscriptionTier tier)
     return {QColor(theme_colors::tierFree), QColor(theme_colors::tierFreeLight), QColor(theme_colors::tierFreeDark), kWhite};
 }
 
+QColor tierButtonInk(SubscriptionTier tier)
+{
+    const TierColors colors = tierColors(tier);
+    return colors.text == kWhite ? colors.gradientEnd : colors.text;
+}
+
 } // namespace lumivra

@@ -17,4 +17,8 @@ struct TierColors {
 
 TierColors tierColors(SubscriptionTier tier);
 
+// The text of a white button on a tier's card: the card's own dark shade, or
+// its near-black text where the tier is a light one (silver, gold).
+QColor tierButtonInk(SubscriptionTier tier);
+
 } // namespace lumivra

@@ -99,7 +99,7 @@ void TierPlanList::rebuild()
         action->setStyleSheet(themeStyle(QStringLiteral(
             "QPushButton { background: {white}; color: %1; border: none; border-radius: 10px; padding: 8px 18px;"
             " font-weight: 700; } QPushButton:disabled { color: {faint}; }"))
-                                  .arg(tierColors(option.tier).base.name()));
+                                  .arg(cssColor(tierButtonInk(option.tier).rgba())));
         action->setRingColor(tierColors(option.tier).base);
         action->setEnabled(!isCurrent);
         action->setBusy(option.key == m_busyKey);
