@@ -98,6 +98,23 @@ TEST(Migrations, EveryTableInPublicAndStorageHasRowLevelSecurity)
               QString());
 }
 
+// Tables kept outside public and storage (private, auth) have no row rules of
+// their own; they are safe only while no client role is granted them.
+TEST(Migrations, TablesWithoutRowRulesAreOutOfReachOfClientRoles)
+{
+    TestDatabase database;
+    PgPool pool(database.url(), 1);
+    ASSERT_TRUE(runSync(migrate(pool, QStringLiteral(":/migrations"))).startsWith(QStringLiteral("applied")));
+    EXPECT_EQ(database.scalar("select coalesce(string_agg(n.nspname || '.' || c.relname, ', ' order by 1), '')"
+                              " from pg_class c join pg_namespace n on n.oid = c.relnamespace"
+                              " where c.relkind in ('r', 'p', 'v', 'm') and not c.relrowsecurity"
+                              " and n.nspname not in ('public', 'storage', 'pg_catalog', 'information_schema')"
+                              " and n.nspname not like 'pg\\_%'"
+                              " and (has_table_privilege('anon', c.oid, 'select, insert, update, delete')"
+                              "   or has_table_privilege('authenticated', c.oid, 'select, insert, update, delete'))"),
+              QString());
+}
+
 // A table's row rules travel with it: a migration that creates a table in
 // public or storage also enables row-level security on it. (Files up to 0190 predate the rule; they
 // are covered by the test above.)
