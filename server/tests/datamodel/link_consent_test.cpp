@@ -179,6 +179,33 @@ TEST_F(LinkConsent, AnAcceptedClassRequestFillsTheRosterAndItsHomework)
     EXPECT_FALSE(session.as(world.student, "select answer_link_request($1, false)", params(consent.classRequest)).ok);
 }
 
+TEST_F(LinkConsent, ADirectChatWithAStudentTakesMessagesOnlyWhileTheyAreLinked)
+{
+    // A chat the stranger teacher opened before links needed accepting.
+    const Persona &rex = consent.strangerTeacher;
+    const QString old = session.adminScalar("insert into conversations (is_group, created_by) values (false, $1) returning id",
+                                            params(rex.userId));
+    session.admin("insert into conversation_members (conversation_id, member_id) values ($1, $2), ($1, $3)",
+                  params(old, rex.userId, world.student.userId));
+    session.admin("insert into messages (conversation_id, sender_id, body) values ($1, $2, 'Hi Sam')", params(old, rex.userId));
+    const auto write = [](const QString &conversation) {
+        return "insert into messages (conversation_id, sender_id, body) values ('" + conversation.toUtf8() +
+               "'::uuid, auth.uid(), 'Hello')";
+    };
+
+    EXPECT_FALSE(session.allows(rex, write(old))) << "a stranger writes to a child";
+    EXPECT_FALSE(session.allows(world.student, write(old))) << "nor is the child drawn into it";
+    EXPECT_EQ(session.as(world.student, "select body from messages where conversation_id = $1", params(old)).text(),
+              QStringLiteral("Hi Sam"))
+        << "the history stays readable";
+    EXPECT_TRUE(session.allows(world.teacher, write(world.conversationId))) << "a linked teacher still writes";
+    EXPECT_TRUE(session.allows(world.student, write(world.conversationId)));
+
+    ASSERT_TRUE(session.as(world.student, "select answer_link_request($1, true)", params(consent.classRequest)).ok);
+    EXPECT_TRUE(session.allows(rex, write(old))) << "accepted: the chat opens again";
+    EXPECT_TRUE(session.allows(world.student, write(old)));
+}
+
 TEST_F(LinkConsent, DeclinedAndExpiredRequestsLapse)
 {
     const Persona &rita = consent.strangerParent;

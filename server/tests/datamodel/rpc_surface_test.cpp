@@ -46,7 +46,8 @@ TEST(RpcSurface, TheClientsProceduresAndOnlyThoseAreCallableByRequestRoles)
         } else {
             // Row-level helpers only: they answer about the caller alone.
             EXPECT_TRUE(name.endsWith(QLatin1String("_ids")) || name == QLatin1String("caller_role")
-                        || name == QLatin1String("is_admin") || name == QLatin1String("homework_has_student"))
+                        || name == QLatin1String("is_admin") || name == QLatin1String("homework_has_student")
+                        || name == QLatin1String("may_write_direct"))
                 << name.toStdString();
             EXPECT_FALSE(callable.boolean(row, 2)) << name.toStdString();
         }
