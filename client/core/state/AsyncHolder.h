@@ -45,18 +45,33 @@ public:
         }
     }
 
+    // Forgets the value and discards a load under way: nothing loads until the
+    // next use (or a waiter of `future`, which starts it). For values that
+    // belong to one user, when another signs in.
+    void reset()
+    {
+        m_started = false;
+        ++m_generation;
+        m_value = AsyncValue<T>::loading();
+        m_waiters.notifyAll();
+        Q_EMIT changed();
+    }
+
     // Waits for the current load (starting it when needed) and returns its data or throws its error.
     QCoro::Task<T> future()
     {
         QPointer<AsyncHolder> self(this);
-        if (!m_started) {
-            reload();
-        }
-        while (self && self->m_value.isLoading()) {
+        for (;;) {
+            if (!self) {
+                throw std::runtime_error("The state holder was discarded");
+            }
+            if (!self->m_started) {
+                self->reload();
+            }
+            if (!self->m_value.isLoading()) {
+                break;
+            }
             co_await self->m_waiters.wait();
-        }
-        if (!self) {
-            throw std::runtime_error("The state holder was discarded");
         }
         if (self->m_value.hasError()) {
             std::rethrow_exception(self->m_value.error());

@@ -56,6 +56,31 @@ TEST(AsyncHolder, LoadsOnFirstUseCachesAndReloadsOnInvalidate)
     EXPECT_EQ(holder.value().errorMessage(), QStringLiteral("boom"));
 }
 
+TEST(AsyncHolder, AResetValueIsForgottenAndLoadsAgainOnlyWhenAskedFor)
+{
+    int loads = 0;
+    AsyncHolder<int> holder([&loads]() -> QCoro::Task<int> {
+        const int mine = ++loads;
+        co_await pause(20);
+        co_return mine * 10;
+    });
+    EXPECT_EQ(runSync(holder.future()), 10);
+    holder.reset();
+    runSync(pause(60));
+    EXPECT_EQ(loads, 1) << "forgotten, not loaded again unasked";
+    EXPECT_TRUE(holder.value().isLoading()) << "and the old value is not handed out";
+    EXPECT_EQ(runSync(holder.future()), 20);
+
+    // A reset during a load discards it; whoever waits gets the next load's value.
+    holder.invalidate();
+    QCoro::Task<int> waiting = holder.future();
+    holder.reset();
+    EXPECT_EQ(runSync(std::move(waiting)), 40);
+    runSync(pause(60));
+    EXPECT_EQ(holder.value().data(), 40);
+    EXPECT_EQ(loads, 4);
+}
+
 class SessionState : public ClientFixture {
 protected:
     QByteArray profileRow = R"([{"id":"user-1","role":"teacher","preferred_language":"zu"}])";

@@ -1,8 +1,6 @@
 // Opens every route of the route table as each visitor allowed there and as a
 // test run, against a real server, offscreen. With LUMIVRA_ROUTE_WALK_ROUNDS=n
 // it walks n times and prints timings and memory (bench/route_walk runs it so).
-// Not yet part of the regular run (DISABLED_): it has not been run end to end;
-// run it with --gtest_also_run_disabled_tests and enable it once it passes.
 #include "RouteWalk.h"
 
 #include "app/VeyApp.h"
@@ -72,7 +70,7 @@ protected:
     }
 };
 
-TEST_F(RouteWalk, DISABLED_EveryRouteOpensForEachVisitorWithoutErrors)
+TEST_F(RouteWalk, EveryRouteOpensForEachVisitorWithoutErrors)
 {
     createAccounts();
     const int rounds = std::max(1, qEnvironmentVariableIntValue("LUMIVRA_ROUTE_WALK_ROUNDS"));

@@ -7,18 +7,16 @@ namespace lumivra {
 
 namespace {
 
-// A holder of `loader`'s result that starts over whenever another user signs in.
+// A holder of `loader`'s result, forgotten whenever the user changes: it loads
+// again only when an administrator's screen asks for it, so nobody else's
+// sign-in sends the administrators' requests.
 template <typename Holder, typename Loader>
 Holder &userScopedHolder(const char *key, Loader loader)
 {
     return ProviderRegistry::provide<Holder>(key, [loader] {
         auto *holder = new Holder([loader] { return loader(adminRepositoryProvider()); });
         UserIdHolder &userId = currentUserIdProvider();
-        userId.listen(holder, [holder](const std::optional<QString> &id) {
-            if (id) {
-                holder->invalidate();
-            }
-        });
+        userId.listen(holder, [holder](const std::optional<QString> &) { holder->reset(); });
         return holder;
     });
 }
