@@ -9,8 +9,11 @@
 #include "features/student/beliefs/BeliefsJournalScreen.h"
 #include "features/student/beliefs/data/BeliefsProviders.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <memory>
@@ -81,6 +84,35 @@ TEST_F(JournalScreens, DetailAddsAReasonForThreeXpAndDeletesIt)
     ASSERT_TRUE(waitUntil([&] { return detail->findChildren<QLabel *>(QStringLiteral("reasonBody")).isEmpty(); }, 10000));
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from belief_reasons")), QStringLiteral("0"));
     EXPECT_EQ(xp(), 3) << "XP is never taken back";
+}
+
+TEST_F(JournalScreens, AddAnotherSavesWhatWasTypedInItsDialogAndCancelSavesNothing)
+{
+    const QString id = scalar(QStringLiteral("insert into beliefs (student_id, title) values ('%1', 'I can read fast') "
+                                             "returning id").arg(m_student.id));
+    auto detail = open<BeliefDetailScreen>(id, QString());
+    ASSERT_TRUE(waitUntil([&] { return detail->findChildren<QPushButton *>(QStringLiteral("addAnother")).size() == 3; }, 10000));
+    const auto answerDialog = [&](int section, const QString &text, const char *button) {
+        detail->findChildren<QPushButton *>(QStringLiteral("addAnother")).at(section)->click();
+        QDialog *dialog = nullptr;
+        EXPECT_TRUE(waitUntil([&] { return (dialog = detail->findChild<QDialog *>(QStringLiteral("addReasonDialog"))) != nullptr
+                                           && dialog->isVisible(); }));
+        if (dialog == nullptr) {
+            return;
+        }
+        dialog->findChild<QPlainTextEdit *>(QStringLiteral("reasonText"))->setPlainText(text);
+        dialog->findChild<QPushButton *>(QString::fromLatin1(button))->click();
+        QTest::qWait(50);
+    };
+    answerDialog(1, QStringLiteral("I read every night"), "cancelReason");
+    EXPECT_TRUE(waitUntil([&] { return detail->findChild<QDialog *>(QStringLiteral("addReasonDialog")) == nullptr; }));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from belief_reasons")), QStringLiteral("0"));
+
+    answerDialog(1, QStringLiteral("  I read every night "), "confirmReason");
+    ASSERT_TRUE(waitUntil([&] { return scalar(QStringLiteral("select count(*) from belief_reasons")) == QLatin1String("1"); }, 10000));
+    EXPECT_EQ(scalar(QStringLiteral("select type || ':' || body from belief_reasons")),
+              QStringLiteral("affirmation:I read every night"));
+    EXPECT_TRUE(waitUntil([&] { return xp() == 3; }, 10000)) << xp();
 }
 
 } // namespace

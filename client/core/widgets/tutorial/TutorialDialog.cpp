@@ -190,10 +190,14 @@ QCoro::Task<void> showPortalTutorial(QWidget *parent, const QString &languageCod
     if (steps.empty()) {
         co_return;
     }
+    // Deleted after the wait, not on close: the signal that resumes the wait arrives later and is
+    // lost with a dialog that deleted itself, and the caller's next steps would never run.
     QPointer<TutorialDialog> dialog = new TutorialDialog(languageCode, std::move(steps), parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
     co_await qCoro(dialog.data(), &QDialog::finished);
+    if (dialog) {
+        dialog->deleteLater();
+    }
 }
 
 } // namespace lumivra::widgets

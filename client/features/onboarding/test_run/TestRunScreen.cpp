@@ -11,12 +11,39 @@
 #include "features/onboarding/test_run/GuestProfiles.h"
 #include "features/onboarding/test_run/content/TestRunContent.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cstdlib>
+
 namespace lumivra {
+
+namespace {
+
+// The card's column, less the button's own padding.
+constexpr int kLongestOneLineButton = 330;
+
+QString splitNearMiddle(const QString &text)
+{
+    const int middle = int(text.size()) / 2;
+    int best = -1;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char(' ') && (best < 0 || std::abs(i - middle) < std::abs(best - middle))) {
+            best = i;
+        }
+    }
+    if (best < 0) {
+        return text;
+    }
+    QString split = text;
+    split[best] = QLatin1Char('\n');
+    return split;
+}
+
+} // namespace
 
 TestRunScreen::TestRunScreen(QWidget *parent) : QWidget(parent)
 {
@@ -61,6 +88,12 @@ TestRunScreen::TestRunScreen(QWidget *parent) : QWidget(parent)
     auto *login = new QPushButton(texts.loginInstead, this);
     login->setObjectName(QStringLiteral("loginInstead"));
     account_ui::styleOutlined(login);
+    // A push button never wraps: a long translation goes onto two lines, split at the
+    // space nearest its middle, rather than being cut off at both ends.
+    login->ensurePolished();
+    if (QFontMetrics(login->font()).horizontalAdvance(texts.loginInstead) > kLongestOneLineButton) {
+        login->setText(splitNearMiddle(texts.loginInstead));
+    }
     connect(login, &QPushButton::clicked, this, [] { routerProvider().push(QStringLiteral("/login")); });
     column->addWidget(login);
 }

@@ -3,6 +3,7 @@
 #include "core/auth/AuthProviders.h"
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
+#include "core/theme/ThemeColors.h"
 #include "core/widgets/kit/MaterialIcon.h"
 #include "core/widgets/account/AccountUi.h"
 #include "features/shared/lesson_player/LessonColors.h"
@@ -164,10 +165,15 @@ QCoro::Task<void> BeliefDetailScreen::addAnother(ReasonType type)
     auto *dialog = new QDialog(this);
     dialog->setObjectName(QStringLiteral("addReasonDialog"));
     dialog->setWindowTitle(t.sectionTitles[std::size_t(type)]);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setMinimumWidth(380);
+    // A window of its own: it does not inherit the screen's card, so it paints its own page.
+    dialog->setStyleSheet(themeStyle(QStringLiteral(
+        "QDialog#addReasonDialog { background: {white}; }"
+        "QPlainTextEdit { background: {white}; color: {heading}; border: 1px solid {borderStrong}; border-radius: 8px;"
+        " padding: 6px; }")));
     auto *column = new QVBoxLayout(dialog);
-    auto *heading = new QLabel(t.sectionTitles[std::size_t(type)], dialog);
-    heading->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 700;"));
+    column->setContentsMargins(24, 20, 24, 16);
+    auto *heading = account_ui::heading(t.sectionTitles[std::size_t(type)], dialog, 16);
     column->addWidget(heading);
     auto *field = new QPlainTextEdit(dialog);
     field->setObjectName(QStringLiteral("reasonText"));
@@ -184,13 +190,17 @@ QCoro::Task<void> BeliefDetailScreen::addAnother(ReasonType type)
     connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     column->addWidget(buttons);
-    QString typed;
-    connect(dialog, &QDialog::accepted, dialog, [field, &typed] { typed = field->toPlainText().trimmed(); });
+    // Deleted here, not on close: the signal that resumes this coroutine is delivered later,
+    // and it was lost with a dialog that had deleted itself meanwhile (nothing was ever saved).
     QPointer<BeliefDetailScreen> self(this);
+    QPointer<QDialog> guard(dialog);
     dialog->open();
     field->setFocus();
-    co_await qCoro(dialog, &QDialog::finished);
-    const QString text = typed;
+    const int result = co_await qCoro(dialog, &QDialog::finished);
+    const QString text = result == QDialog::Accepted && guard ? field->toPlainText().trimmed() : QString();
+    if (guard) {
+        guard->deleteLater();
+    }
     if (!self || text.isEmpty()) {
         co_return;
     }

@@ -7,6 +7,7 @@
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,6 +98,8 @@ QWidget *HowToLearnAnythingExercise::buildStep(int index)
             row->addWidget(text(utf8(exampleStep.explanation)), 1);
             auto *sum = new QLabel(utf8(exampleStep.columnSum));
             sum->setFont(mono);
+            // One width for every card, so the columns stand at the same place as the sum grows.
+            sum->setFixedWidth(QFontMetrics(mono).horizontalAdvance(QStringLiteral("--------")));
             row->addWidget(sum);
             column->addWidget(card);
         }
