@@ -100,9 +100,10 @@ TEST_F(PaymentScreens, GoldStudentChoosesOtherTiersAndADoubleClickStartsOneCheck
     ASSERT_TRUE(waitUntil([] { return profileLoaded() && currentProfileProvider().value().data()->tier == SubscriptionTier::Gold; }));
 
     auto screen = shown<UpgradePlanScreen>();
-    EXPECT_EQ(cards(screen.get()),
-              (QStringList{"Free:Free", "Bronze:$1 / month:Choose", "Silver:$3 / month:Choose",
-                           "Gold:$6 / month:Current plan(off)", "Platinum:$13 / month:Choose"}));
+    const QStringList expected{"Free:Free", "Bronze:$1 / month:Choose", "Silver:$3 / month:Choose",
+                               "Gold:$6 / month:Current plan(off)", "Platinum:$13 / month:Choose"};
+    EXPECT_TRUE(waitUntil([&] { return cards(screen.get()) == expected; }))
+        << cards(screen.get()).join(QStringLiteral(" | ")).toStdString();
     QTest::mouseClick(screen->findChild<QPushButton *>(QStringLiteral("YearlySegment")), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return cards(screen.get()).value(4) == QStringLiteral("Platinum:$130 / year:Choose"); }));
 
@@ -192,9 +193,10 @@ TEST_F(PaymentScreens, IndividualPlanFollowsTheChosenChild)
     auto screen = shown<IndividualChildPlanScreen>();
     ASSERT_TRUE(waitUntil([&] { return !screen->selectedChildId().isEmpty(); }));
     EXPECT_EQ(screen->selectedChildId(), ana);
-    EXPECT_TRUE(cards(screen.get()).contains(QStringLiteral("Silver:$3 / month:Choose")));
+    EXPECT_TRUE(waitUntil([&] { return cards(screen.get()).contains(QStringLiteral("Silver:$3 / month:Choose")); }))
+        << cards(screen.get()).join(QStringLiteral(" | ")).toStdString();
     screen->selectChild(ben);
-    // Rebuilt cards show on the next turn of the event loop.
+    // Rebuilt cards show on a later turn of the event loop.
     EXPECT_TRUE(waitUntil([&] { return cards(screen.get()).contains(QStringLiteral("Silver:$3 / month:Current plan(off)")); }))
         << cards(screen.get()).join(QStringLiteral(" | ")).toStdString();
     // A purchase the server refuses (Ana unlinked meanwhile) shows its reason in red and opens nothing.

@@ -3,8 +3,13 @@
 #include "core/router/RouterProvider.h"
 #include "features/shared/lesson_player/ExerciseShell.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <qcoro/qcorotimer.h>
 
 namespace lumivra {
 
@@ -58,6 +63,8 @@ QCoro::Task<void> LessonExerciseScreen::finish()
     }
     setFinishing(true);
     QPointer<LessonExerciseScreen> self(this);
+    QElapsedTimer sinceClick;
+    sinceClick.start();
     bool recorded = false;
     try {
         co_await complete();
@@ -76,6 +83,18 @@ QCoro::Task<void> LessonExerciseScreen::finish()
     }
     m_flow.finishSucceeded();
     refresh();
+    // The second click of a double click on "Finish" would land on whatever page comes next
+    // (the lesson page opened its exercise again). Leave only once it could have come: until
+    // then it falls on the disabled button.
+    if (const qint64 wait = QApplication::doubleClickInterval() - sinceClick.elapsed(); wait > 0) {
+        QTimer settle;
+        settle.setSingleShot(true);
+        settle.start(int(wait));
+        co_await settle;
+        if (!self) {
+            co_return;
+        }
+    }
     afterFinish();
 }
 
