@@ -10,6 +10,7 @@
 #include "features/student/lessons/LessonPlayerScreen.h"
 #include "features/student/lessons/exercises/HowToLearnAnythingExercise.h"
 #include "core/widgets/kit/BusyButton.h"
+#include "core/supabase/BootstrapSupabase.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -81,6 +82,14 @@ int main(int argc, char **argv)
     }
     setMediaBaseUrl(QUrl(media));
     QTextStream out(stdout);
+    // The player's page records completions through the backend client, so it needs one
+    // (the app's .env, or the file LUMIVRA_ENV_FILE names).
+    try {
+        QCoro::waitFor(bootstrapSupabase());
+    } catch (const std::exception &error) {
+        out << "no backend client: " << error.what() << " (set LUMIVRA_ENV_FILE)\n";
+        return 1;
+    }
     QWidget window;
     window.resize(1280, 800);
     window.show();
