@@ -84,35 +84,35 @@ TEST(Migrations, ADatabaseFromBeforeChecksumsUpgradesAndIsGuardedFromThenOn)
     EXPECT_TRUE(runSync(migrate(pool, dir.path())).startsWith(QStringLiteral("Migration 0001_old.sql was changed")));
 }
 
-// Row-level security is the server's access control: a table without it would
-// be open to every role its grants reach.
-TEST(Migrations, EveryTableInPublicAndStorageHasRowLevelSecurity)
+// Row-level security is the server's access control: a table in public or
+// storage without it would be open to every role its grants reach. Tables kept
+// elsewhere (private, auth) have no row rules of their own; they are safe only
+// while no client role is granted them.
+TEST(Migrations, EveryTableHasRowRulesOrIsOutOfReachOfClientRoles)
 {
     TestDatabase database;
     PgPool pool(database.url(), 1);
     ASSERT_TRUE(runSync(migrate(pool, QStringLiteral(":/migrations"))).startsWith(QStringLiteral("applied")));
-    EXPECT_EQ(database.scalar("select coalesce(string_agg(n.nspname || '.' || c.relname, ', ' order by 1), '')"
-                              " from pg_class c join pg_namespace n on n.oid = c.relnamespace"
-                              " where c.relkind in ('r', 'p') and n.nspname in ('public', 'storage')"
-                              " and not c.relrowsecurity"),
-              QString());
-}
-
-// Tables kept outside public and storage (private, auth) have no row rules of
-// their own; they are safe only while no client role is granted them.
-TEST(Migrations, TablesWithoutRowRulesAreOutOfReachOfClientRoles)
-{
-    TestDatabase database;
-    PgPool pool(database.url(), 1);
-    ASSERT_TRUE(runSync(migrate(pool, QStringLiteral(":/migrations"))).startsWith(QStringLiteral("applied")));
-    EXPECT_EQ(database.scalar("select coalesce(string_agg(n.nspname || '.' || c.relname, ', ' order by 1), '')"
-                              " from pg_class c join pg_namespace n on n.oid = c.relnamespace"
-                              " where c.relkind in ('r', 'p', 'v', 'm') and not c.relrowsecurity"
-                              " and n.nspname not in ('public', 'storage', 'pg_catalog', 'information_schema')"
-                              " and n.nspname not like 'pg\\_%'"
-                              " and (has_table_privilege('anon', c.oid, 'select, insert, update, delete')"
-                              "   or has_table_privilege('authenticated', c.oid, 'select, insert, update, delete'))"),
-              QString());
+    const struct {
+        const char *what;
+        const char *where;
+    } checks[] = {
+        {"public and storage tables without row-level security",
+         "c.relkind in ('r', 'p') and n.nspname in ('public', 'storage') and not c.relrowsecurity"},
+        {"other tables without row rules that a client role may use",
+         "c.relkind in ('r', 'p', 'v', 'm') and not c.relrowsecurity"
+         " and n.nspname not in ('public', 'storage', 'pg_catalog', 'information_schema')"
+         " and n.nspname not like 'pg\\_%'"
+         " and (has_table_privilege('anon', c.oid, 'select, insert, update, delete')"
+         "   or has_table_privilege('authenticated', c.oid, 'select, insert, update, delete'))"},
+    };
+    for (const auto &check : checks) {
+        EXPECT_EQ(database.scalar(QByteArray("select coalesce(string_agg(n.nspname || '.' || c.relname, ', ' order by 1), '')"
+                                             " from pg_class c join pg_namespace n on n.oid = c.relnamespace where ") +
+                                  check.where),
+                  QString())
+            << check.what;
+    }
 }
 
 // A table's row rules travel with it: a migration that creates a table in
