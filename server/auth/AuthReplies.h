@@ -22,4 +22,10 @@ http::HttpResponse authErrorReply(const AuthError &error, const QString &oauthEr
 // The client's address as the rate limits count it.
 QString clientKey(const http::HttpRequest &request);
 
+// The refusal text of every rate limit of /auth/v1.
+inline QString tooManyRequestsMessage()
+{
+    return QStringLiteral("Too many requests. Please wait a few minutes and try again.");
+}
+
 } // namespace lumivra::auth

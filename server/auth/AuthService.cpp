@@ -19,7 +19,6 @@ namespace lumivra::auth {
 namespace {
 
 const QString kInvalidCredentials = QStringLiteral("Invalid login credentials");
-const QString kTooManyRequests = QStringLiteral("Too many requests. Please wait a few minutes and try again.");
 
 std::optional<QJsonObject> jsonObject(const QByteArray &body)
 {
@@ -38,8 +37,6 @@ http::HttpResponse badJson()
 {
     return authErrorReply(400, QStringLiteral("bad_json"), QStringLiteral("Could not read the request body as JSON."));
 }
-
-qint64 nowMs() { return QDateTime::currentMSecsSinceEpoch(); }
 
 } // namespace
 
@@ -100,8 +97,8 @@ http::HttpResponse AuthService::sessionReply(int status, const QJsonObject &user
 
 QCoro::Task<http::HttpResponse> AuthService::signUp(http::HttpRequest request)
 {
-    if (!m_limits->signUps.allow(clientKey(request), nowMs())) {
-        co_return authErrorReply(429, QStringLiteral("over_request_rate_limit"), kTooManyRequests);
+    if (!m_limits->signUps.allow(clientKey(request), QDateTime::currentMSecsSinceEpoch())) {
+        co_return authErrorReply(429, QStringLiteral("over_request_rate_limit"), tooManyRequestsMessage());
     }
     const auto body = jsonObject(request.body);
     if (!body) {
@@ -145,18 +142,18 @@ QCoro::Task<http::HttpResponse> AuthService::token(http::HttpRequest request)
         co_return badJson();
     }
     if (grant == QLatin1String("password")) {
-        if (!m_limits->signIns.allow(clientKey(request), nowMs())) {
-            co_return authErrorReply(429, QStringLiteral("over_request_rate_limit"), kTooManyRequests);
+        if (!m_limits->signIns.allow(clientKey(request), QDateTime::currentMSecsSinceEpoch())) {
+            co_return authErrorReply(429, QStringLiteral("over_request_rate_limit"), tooManyRequestsMessage());
         }
         // Once an account has had too many wrong passwords, even the right one
         // waits for the window to pass: the answer must not tell them apart.
         const QString account = normalizeEmail(body->value(QStringLiteral("email")).toString());
-        if (m_limits->failedSignIns.exhausted(account, nowMs())) {
-            co_return authErrorReply(429, QStringLiteral("over_request_rate_limit"), kTooManyRequests);
+        if (m_limits->failedSignIns.exhausted(account, QDateTime::currentMSecsSinceEpoch())) {
+            co_return authErrorReply(429, QStringLiteral("over_request_rate_limit"), tooManyRequestsMessage());
         }
         http::HttpResponse reply = co_await passwordGrant(*body);
         if (reply.status == 400) {
-            m_limits->failedSignIns.allow(account, nowMs());
+            m_limits->failedSignIns.allow(account, QDateTime::currentMSecsSinceEpoch());
         }
         co_return reply;
     }

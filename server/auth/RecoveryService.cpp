@@ -17,10 +17,6 @@ namespace lumivra::auth {
 
 namespace {
 
-const QString kTooManyRequests = QStringLiteral("Too many requests. Please wait a few minutes and try again.");
-
-qint64 nowMs() { return QDateTime::currentMSecsSinceEpoch(); }
-
 QCoro::Task<db::Transaction> serviceTransaction(db::PgPool &pool)
 {
     co_return co_await db::Transaction::begin(pool, db::TransactionSettings::service());
@@ -117,8 +113,8 @@ RecoveryService::RecoveryService(ServerContext server)
 
 QCoro::Task<http::HttpResponse> RecoveryService::recover(http::HttpRequest request)
 {
-    if (!m_limits->recoveries.allow(clientKey(request), nowMs())) {
-        co_return authErrorReply(429, QStringLiteral("over_email_send_rate_limit"), kTooManyRequests);
+    if (!m_limits->recoveries.allow(clientKey(request), QDateTime::currentMSecsSinceEpoch())) {
+        co_return authErrorReply(429, QStringLiteral("over_email_send_rate_limit"), tooManyRequestsMessage());
     }
     const QJsonObject body = QJsonDocument::fromJson(request.body).object();
     const QString email = normalizeEmail(body.value(QStringLiteral("email")).toString());
@@ -173,8 +169,8 @@ QCoro::Task<http::HttpResponse> RecoveryService::resetSubmit(http::HttpRequest r
     const QUrlQuery form = formFields(request.body);
     const QString token = formValue(form, QStringLiteral("token"));
     const QString password = formValue(form, QStringLiteral("password"));
-    if (!m_limits->resets.allow(clientKey(request), nowMs())) {
-        co_return page(429, QStringLiteral("Please wait"), QStringLiteral("<p>%1</p>").arg(kTooManyRequests.toHtmlEscaped()));
+    if (!m_limits->resets.allow(clientKey(request), QDateTime::currentMSecsSinceEpoch())) {
+        co_return page(429, QStringLiteral("Please wait"), QStringLiteral("<p>%1</p>").arg(tooManyRequestsMessage().toHtmlEscaped()));
     }
     if (token.isEmpty()) {
         co_return invalidLinkPage();

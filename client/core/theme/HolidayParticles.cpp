@@ -4,13 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <map>
 
 namespace lumivra {
 
 namespace {
-
-constexpr double twoPi = 6.283185307179586;
 
 std::vector<HolidayParticleSpec> specsOf(HolidayPack holiday)
 {
@@ -94,7 +93,7 @@ HolidayParticlePose holidayParticlePose(const HolidayParticle &particle, double 
     const double l = t / particle.period + particle.phase;
     const double cycle = std::floor(l);
     const double p = l - cycle;
-    const double phi = twoPi * p;
+    const double phi = std::numbers::pi * 2 * p;
     const double waves = particle.waves;
     HolidayParticlePose pose;
     switch (particle.spec.motion) {
@@ -133,7 +132,7 @@ HolidayParticlePose holidayParticlePose(const HolidayParticle &particle, double 
         break;
     }
     case HolidayMotion::twinkle: {
-        const double v = 0.5 + 0.5 * std::sin(2.2 * t + twoPi * particle.phase);
+        const double v = 0.5 + 0.5 * std::sin(2.2 * t + std::numbers::pi * 2 * particle.phase);
         pose.x = particle.x0;
         pose.y = particle.y0;
         pose.k = 0.55 + 0.6 * v;

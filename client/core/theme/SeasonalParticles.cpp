@@ -4,14 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace lumivra {
-
-namespace {
-
-constexpr double twoPi = 6.283185307179586;
-
-} // namespace
 
 std::vector<SeasonalParticle> buildSeasonalParticles(ParticleKind kind)
 {
@@ -29,7 +24,7 @@ std::vector<SeasonalParticle> buildSeasonalParticles(ParticleKind kind)
         p.fallTime = 9000 + 9000 * random.nextDouble();
         p.swayAmplitude = 0.03 + 0.05 * random.nextDouble();
         p.swayWaves = 1 + 2 * random.nextDouble();
-        p.swayPhase = twoPi * random.nextDouble();
+        p.swayPhase = std::numbers::pi * 2 * random.nextDouble();
         const bool negative = random.nextBool();
         const double magnitude = 0.3 + 0.7 * random.nextDouble();
         p.spin = negative ? -magnitude : magnitude;
@@ -44,7 +39,7 @@ SeasonalParticlePose seasonalParticlePose(const SeasonalParticle &particle, doub
     const double q = std::fmod(particle.offset + ms, particle.fallTime) / particle.fallTime;
     SeasonalParticlePose pose;
     pose.q = q;
-    pose.x = std::clamp(particle.x + std::sin(particle.swayWaves * q * twoPi + particle.swayPhase)
+    pose.x = std::clamp(particle.x + std::sin(particle.swayWaves * q * std::numbers::pi * 2 + particle.swayPhase)
                             * particle.swayAmplitude,
                         0.0, 1.0);
     pose.rotation = (ms / 1000) * particle.spin;
@@ -65,7 +60,7 @@ QPainterPath seasonalParticleShape(ParticleKind kind, double size)
         break;
     case ParticleKind::snowflake:
         for (double degrees : {0.0, 60.0, 120.0}) {
-            const double a = degrees * twoPi / 360;
+            const double a = degrees * std::numbers::pi * 2 / 360;
             const double dx = std::cos(a) * half;
             const double dy = std::sin(a) * half;
             path.moveTo(-dx, -dy);
@@ -78,7 +73,7 @@ QPainterPath seasonalParticleShape(ParticleKind kind, double size)
     case ParticleKind::sparkle:
         for (int i = 0; i < 8; ++i) {
             // Points at 0°, 90°, ... on radius size/2; inner corners halfway between on size/6.
-            const double a = i * twoPi / 8;
+            const double a = i * std::numbers::pi * 2 / 8;
             const double radius = (i % 2 == 0) ? half : size / 6;
             const QPointF corner(std::cos(a) * radius, std::sin(a) * radius);
             if (i == 0) {

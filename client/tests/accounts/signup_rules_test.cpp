@@ -8,7 +8,7 @@ using namespace lumivra;
 
 namespace {
 // A form with only the name, e-mail and password typed.
-SignupFields typed(const QString &name, const QString &email, const QString &password, const QString &agentCode = {})
+SignupFields typedFields(const QString &name, const QString &email, const QString &password, const QString &agentCode = {})
 {
     SignupFields fields;
     fields.name = name;
@@ -29,11 +29,11 @@ TEST(SignupForm, FieldRules)
         bool password;
     };
     const Case cases[] = {
-        {typed(QStringLiteral("Ann"), QStringLiteral("ann@x.org"), QStringLiteral("12345678")), false, false, false},
-        {typed(QStringLiteral("   "), QStringLiteral("ann@x.org"), QStringLiteral("12345678")), true, false, false},
-        {typed(QStringLiteral("Ann"), QStringLiteral("ann.x.org"), QStringLiteral("12345678")), false, true, false},
-        {typed(QStringLiteral("Ann"), QStringLiteral("ann@x.org"), QStringLiteral("1234567")), false, false, true},
-        {typed(QString(), QString(), QString()), true, true, true},
+        {typedFields(QStringLiteral("Ann"), QStringLiteral("ann@x.org"), QStringLiteral("12345678")), false, false, false},
+        {typedFields(QStringLiteral("   "), QStringLiteral("ann@x.org"), QStringLiteral("12345678")), true, false, false},
+        {typedFields(QStringLiteral("Ann"), QStringLiteral("ann.x.org"), QStringLiteral("12345678")), false, true, false},
+        {typedFields(QStringLiteral("Ann"), QStringLiteral("ann@x.org"), QStringLiteral("1234567")), false, false, true},
+        {typedFields(QString(), QString(), QString()), true, true, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.fields.name.toStdString() + "|" + c.fields.email.toStdString());

@@ -13,13 +13,13 @@ using lumivra::testing::normalizedText;
 
 namespace {
 
-struct AudienceCase {
+struct FaqAudienceCase {
     FaqAudience audience;
     qsizetype count;
     const char *name;
 };
 
-const AudienceCase kAudiences[] = {
+const FaqAudienceCase kFaqAudiences[] = {
     {FaqAudience::student, 10, "student"},
     {FaqAudience::teacherSchool, 22, "teacherSchool"},
     {FaqAudience::parent, 19, "parent"},
@@ -32,7 +32,7 @@ const QString kBullet = QStringLiteral("• ");
 
 TEST(FaqsContent, EachAudienceHasItsNumberedQuestionsWithAnswers)
 {
-    for (const AudienceCase &c : kAudiences) {
+    for (const FaqAudienceCase &c : kFaqAudiences) {
         SCOPED_TRACE(c.name);
         const auto entries = lumivra::faqEntries(c.audience, u"en");
         ASSERT_EQ(static_cast<qsizetype>(entries.size()), c.count);
@@ -66,7 +66,7 @@ TEST(FaqsContent, EachAudienceHasItsNumberedQuestionsWithAnswers)
 
 TEST(FaqsContent, NoQuestionIsAskedTwiceForOneAudience)
 {
-    for (const AudienceCase &c : kAudiences) {
+    for (const FaqAudienceCase &c : kFaqAudiences) {
         QSet<QString> exact;
         QSet<QString> loose;
         for (const FaqEntry &entry : lumivra::faqEntries(c.audience, u"en")) {
@@ -82,7 +82,7 @@ TEST(FaqsContent, NoQuestionIsAskedTwiceForOneAudience)
 
 TEST(FaqsContent, LanguagesWithoutTheirOwnEntriesFallBackToEnglish)
 {
-    for (const AudienceCase &c : kAudiences) {
+    for (const FaqAudienceCase &c : kFaqAudiences) {
         const auto english = lumivra::faqEntries(c.audience, u"en");
         for (const QStringView code : {u"xx", u"", u"EN"}) {
             const auto entries = lumivra::faqEntries(c.audience, code);

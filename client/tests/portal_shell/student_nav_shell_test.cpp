@@ -19,9 +19,9 @@ using lumivra::widgets::StudentNavShell;
 
 namespace {
 
-QCoro::Task<std::optional<QString>> noRedirect(QString) { co_return std::nullopt; }
+QCoro::Task<std::optional<QString>> studentNoRedirect(QString) { co_return std::nullopt; }
 
-QWidget *locationPage(const RouteMatch &match, QWidget *parent)
+QWidget *studentLocationPage(const RouteMatch &match, QWidget *parent)
 {
     auto *page = new QLabel(match.location, parent);
     page->setObjectName(QStringLiteral("page"));
@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         PortalShellFixture::SetUp();
-        router = std::make_unique<AppRouter>(appRoutes(), &noRedirect, 5, QStringLiteral("/student"));
+        router = std::make_unique<AppRouter>(appRoutes(), &studentNoRedirect, 5, QStringLiteral("/student"));
         ASSERT_TRUE(waitUntil([&] { return !router->isNavigating() && router->shellState(ShellKind::Student); }));
     }
     void TearDown() override
@@ -47,7 +47,7 @@ protected:
 
     StudentNavShell &open(SubscriptionTier tier, QSize size)
     {
-        shell = std::make_unique<StudentNavShell>(*router, &locationPage, &checkTierAccess, [tier] { return tier; });
+        shell = std::make_unique<StudentNavShell>(*router, &studentLocationPage, &checkTierAccess, [tier] { return tier; });
         shell->resize(size);
         shell->show();
         return *shell;
@@ -149,7 +149,7 @@ TEST_F(StudentShell, BarTapAreasAndRailCellsChooseTheirTabs)
 
 TEST_F(StudentShell, NoProfileMeansFreeSoEveryTabButHomeIsGated)
 {
-    shell = std::make_unique<StudentNavShell>(*router, &locationPage, &checkTierAccess);
+    shell = std::make_unique<StudentNavShell>(*router, &studentLocationPage, &checkTierAccess);
     shell->resize(1000, 800);
     shell->show();
     for (int tab = 1; tab < shell::kStudentTabCount; ++tab) {

@@ -6,7 +6,7 @@ using namespace lumivra;
 
 namespace {
 
-const QString kMessagingDescription =
+const QString kTutorialMessagingDescription =
     QStringLiteral("Message parents and students directly from the app to share updates, answer questions, and stay "
                    "in the loop without leaving the platform.");
 
@@ -29,7 +29,7 @@ TEST(TeacherTutorial, PlatinumShowsOnlyTheTwoMessagingSteps)
     EXPECT_EQ(steps[0].icon, QStringLiteral("celebration"));
     EXPECT_EQ(steps[1].icon, QStringLiteral("forum"));
     for (const widgets::TutorialStep &step : steps) {
-        EXPECT_EQ(step.body, kMessagingDescription);
+        EXPECT_EQ(step.body, kTutorialMessagingDescription);
     }
 }
 

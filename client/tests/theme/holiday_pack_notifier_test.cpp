@@ -14,7 +14,7 @@ namespace {
 
 const QString overrideKey = QStringLiteral("selected_holiday_override");
 
-struct Fixture {
+struct HolidayFixture {
     MemoryThemePreferences preferences;
     DeviceLocationNotifier location;
     QDateTime now{QDate(2025, 12, 25), QTime(10, 0)};
@@ -25,7 +25,7 @@ struct Fixture {
 
 TEST(HolidayPackNotifier, AutomaticModeFollowsTheCalendar)
 {
-    Fixture f;
+    HolidayFixture f;
     EXPECT_EQ(f.notifier.mode(), HolidayMode::autoMode);
     EXPECT_EQ(f.notifier.value(), HolidayPack::christmas);
     f.notifier.load();
@@ -34,7 +34,7 @@ TEST(HolidayPackNotifier, AutomaticModeFollowsTheCalendar)
 
 TEST(HolidayPackNotifier, OffShowsNothingAndManualShowsItsHolidayAnyDay)
 {
-    Fixture f;
+    HolidayFixture f;
     f.notifier.setOff();
     EXPECT_EQ(f.notifier.value(), std::nullopt);
     EXPECT_EQ(f.preferences.readString(overrideKey), QStringLiteral("none"));
@@ -66,7 +66,7 @@ TEST(HolidayPackNotifier, RestoresTheStoredChoice)
         {QStringLiteral("Christmas"), HolidayMode::autoMode, HolidayPack::christmas},
     };
     for (const Case &c : cases) {
-        Fixture f;
+        HolidayFixture f;
         f.preferences.writeString(overrideKey, c.stored);
         f.notifier.load();
         EXPECT_EQ(f.notifier.mode(), c.mode) << c.stored.toStdString();
@@ -76,7 +76,7 @@ TEST(HolidayPackNotifier, RestoresTheStoredChoice)
 
 TEST(HolidayPackNotifier, ALocationChangeRecomputesTheHoliday)
 {
-    Fixture f;
+    HolidayFixture f;
     f.now = QDateTime(QDate(2026, 7, 2), QTime(12, 0));
     f.notifier.refresh();
     EXPECT_EQ(f.notifier.value(), std::nullopt);

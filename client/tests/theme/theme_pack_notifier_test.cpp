@@ -26,7 +26,7 @@ QCoro::Task<std::optional<QJsonObject>> failWithException()
 const QDateTime july15(QDate(2026, 7, 15), QTime(12, 0));
 constexpr qint64 day = 86400LL * 1000;
 
-struct Fixture {
+struct PackFixture {
     MemoryThemePreferences preferences;
     DeviceLocationNotifier location;
     std::optional<QJsonObject> answer;
@@ -50,7 +50,7 @@ QJsonObject southAfrica()
 
 TEST(ThemePackNotifier, StartsWithTheNorthernSeasonAndAdoptsTheResolvedHemisphere)
 {
-    Fixture f;
+    PackFixture f;
     f.answer = southAfrica();
     EXPECT_EQ(f.notifier.value(), ThemePack::summer);
     runSync(f.notifier.load());
@@ -81,7 +81,7 @@ TEST(ThemePackNotifier, ResolvesAgainOnlyWhenTheCacheIsStaleOrIncomplete)
         {"country but no time", std::nullopt, true, true},
     };
     for (const Case &c : cases) {
-        Fixture f;
+        PackFixture f;
         f.answer = QJsonObject{{QStringLiteral("hemisphere"), QStringLiteral("N")},
                                {QStringLiteral("country_code"), QStringLiteral("US")}};
         f.preferences.writeString(QStringLiteral("resolved_hemisphere"), QStringLiteral("S"));
@@ -117,7 +117,7 @@ TEST(ThemePackNotifier, MalformedOrFailedAnswersChangeNothingAboutTheHemisphere)
         {"call failed", std::nullopt, std::nullopt},
     };
     for (const Case &c : cases) {
-        Fixture f;
+        PackFixture f;
         f.answer = c.answer;
         f.preferences.writeString(QStringLiteral("resolved_region_code"), QStringLiteral("OLD"));
         QSignalSpy spy(&f.notifier, &ThemePackNotifier::changed);
@@ -172,7 +172,7 @@ TEST(ThemePackNotifier, APinnedPackStaysUntilAutomaticAndSurvivesARestart)
 
 TEST(ThemePackNotifier, AStoredOverrideNamingNoPackIsIgnored)
 {
-    Fixture f;
+    PackFixture f;
     f.preferences.writeString(QStringLiteral("selected_theme_pack_override"), QStringLiteral("rainbow"));
     runSync(f.notifier.load());
     EXPECT_FALSE(f.notifier.overridePack());

@@ -1,6 +1,7 @@
 #include "support/AccountClient.h"
 
 #include "config/ServerConfig.h"
+#include "support/TestText.h"
 
 #include <QJsonArray>
 
@@ -21,8 +22,6 @@ protected:
         return scalar("select unique_code from profiles where id = '" + user.id.toLatin1() + "'");
     }
 };
-
-QString str(const char *text) { return QString::fromUtf8(text); }
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "support/AccountClient.h"
+#include "support/TestText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,8 +10,6 @@
 using namespace lumivra::testing;
 
 namespace {
-
-QString str(const char *text) { return QString::fromUtf8(text); }
 
 // Real accounts made through sign-up and the account functions, then the
 // client's own REST reads and procedure calls, each as its own persona.

@@ -1,6 +1,7 @@
 #include "AuthTestClient.h"
 
 #include "config/ServerConfig.h"
+#include "support/TestText.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -16,8 +17,6 @@ using lumivra::testing::HttpResult;
 using lumivra::testing::TestServer;
 
 namespace {
-
-QString str(const char *text) { return QString::fromUtf8(text); }
 
 // Runs on the cluster's own database, so it works while the test's database refuses connections.
 void onCluster(const QByteArray &sql)

@@ -34,4 +34,11 @@ private:
     QTcpServer m_server;
 };
 
+// One fake API for the test program; it outlives every server.
+inline FakePaymentApi &fakeApi()
+{
+    static FakePaymentApi *api = new FakePaymentApi;
+    return *api;
+}
+
 } // namespace lumivra::testing

@@ -2,6 +2,7 @@
 #include "PaymentsFixture.h"
 
 #include "config/ServerConfig.h"
+#include "support/TestText.h"
 
 #include <QJsonArray>
 #include <QTcpServer>
@@ -9,8 +10,6 @@
 using namespace lumivra::testing;
 
 namespace {
-
-QString str(const char *text) { return QString::fromUtf8(text); }
 
 const QString kNotStopped = str("We couldn't stop your subscription with the payment service. Nothing was deleted; "
                                 "please try again in a few minutes.");
@@ -33,12 +32,6 @@ protected:
                       + subscription + "'");
     }
 };
-
-FakePaymentApi &fakeApi()
-{
-    static FakePaymentApi *api = new FakePaymentApi; // outlives every server
-    return *api;
-}
 
 void useStripe(lumivra::config::ServerConfig &config, const QString &apiUrl)
 {

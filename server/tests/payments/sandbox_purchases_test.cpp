@@ -1,4 +1,5 @@
 #include "PaymentsFixture.h"
+#include "support/TestText.h"
 
 #include <QJsonArray>
 #include <QUuid>
@@ -7,8 +8,6 @@ using namespace lumivra;
 using namespace lumivra::testing;
 
 namespace {
-
-QString str(const char *text) { return QString::fromUtf8(text); }
 
 class SandboxPurchases : public PaymentsFixture {
 protected:

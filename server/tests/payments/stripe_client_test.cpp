@@ -2,6 +2,7 @@
 #include "PaymentsFixture.h"
 
 #include "config/ServerConfig.h"
+#include "support/TestText.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -10,15 +11,7 @@ using namespace lumivra::testing;
 
 namespace {
 
-QString str(const char *text) { return QString::fromUtf8(text); }
-
 const QByteArray kWebhookSecret = "whsec_stripe_test";
-
-FakePaymentApi &fakeApi()
-{
-    static FakePaymentApi *api = new FakePaymentApi; // outlives every server
-    return *api;
-}
 
 // The server with the payment service's client, pointed at a fake API.
 class StripeClient : public PaymentsFixture {

@@ -1,4 +1,5 @@
 #include "PaymentsFixture.h"
+#include "support/TestText.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -6,8 +7,6 @@
 using namespace lumivra::testing;
 
 namespace {
-
-QString str(const char *text) { return QString::fromUtf8(text); }
 
 // Events shaped like the payment service's, for a checkout the service opened.
 class WebhookEvents : public PaymentsFixture {

@@ -11,7 +11,7 @@
 namespace lumivra::widgets {
 
 namespace {
-constexpr int kMaxWidth = 640;
+constexpr int kSheetMaxWidth = 640;
 constexpr int kAnimationMs = 220;
 } // namespace
 
@@ -67,7 +67,7 @@ void BottomSheet::place(bool animate)
 {
     QWidget *window = parentWidget();
     setGeometry(window->rect());
-    const int width = std::min(kMaxWidth, window->width());
+    const int width = std::min(kSheetMaxWidth, window->width());
     int height = m_panel->sizeHint().height();
     const int maxHeight = int(window->height() * (m_tall ? 0.85 : 0.9));
     height = m_tall ? maxHeight : std::min(height, maxHeight);

@@ -7,7 +7,7 @@ namespace lumivra::widgets {
 
 namespace {
 constexpr int kMargin = 16;
-constexpr int kMaxWidth = 560;
+constexpr int kBarMaxWidth = 560;
 } // namespace
 
 MessageBar::MessageBar(QWidget *window) : QLabel(window), m_timer(new QTimer(this))
@@ -48,7 +48,7 @@ bool MessageBar::eventFilter(QObject *watched, QEvent *event)
 void MessageBar::place()
 {
     QWidget *window = parentWidget();
-    const int width = std::min(kMaxWidth, window->width() - 2 * kMargin);
+    const int width = std::min(kBarMaxWidth, window->width() - 2 * kMargin);
     setFixedWidth(std::max(0, width));
     adjustSize();
     move((window->width() - this->width()) / 2, window->height() - height() - kMargin);

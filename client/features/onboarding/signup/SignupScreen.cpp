@@ -29,7 +29,7 @@ namespace lumivra {
 
 namespace {
 
-const SignupContent &texts() { return localized(signupContent(), localeProvider().languageCode()); }
+const SignupContent &signupTexts() { return localized(signupContent(), localeProvider().languageCode()); }
 
 // A rebuild of every page (after a language change) builds a new screen
 // while the old one is still waiting to be deleted; the new one takes over the
@@ -57,7 +57,7 @@ SignupScreen::SignupScreen(std::optional<PortalRole> role, QWidget *parent)
 {
     setObjectName(QStringLiteral("SignupScreen"));
     const QString language = localeProvider().languageCode();
-    const SignupContent &t = texts();
+    const SignupContent &t = signupTexts();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(account_ui::appBar(this, t.title));
@@ -182,7 +182,7 @@ void SignupScreen::selectRole(PortalRole role)
 
 void SignupScreen::refreshRoleParts()
 {
-    const SignupContent &t = texts();
+    const SignupContent &t = signupTexts();
     if (QPushButton *chip = roleChip(m_role)) {
         chip->setChecked(true);
     }
@@ -209,7 +209,7 @@ QCoro::Task<void> SignupScreen::openTerms()
 {
     const QString language = localeProvider().languageCode();
     const PortalRole role = m_role;
-    const QString title = fillPlaceholders(texts().termsViewerTitle, {{QStringLiteral("role"), portalRoleLabel(role, language)}});
+    const QString title = fillPlaceholders(signupTexts().termsViewerTitle, {{QStringLiteral("role"), portalRoleLabel(role, language)}});
     const QByteArray roleName = storedName(role).toUtf8();
     const QByteArray languageName = language.toUtf8();
     const std::span<const TermsSection> sections =
@@ -230,7 +230,7 @@ QCoro::Task<void> SignupScreen::submit()
     if (m_busy) {
         co_return;
     }
-    const SignupContent t = texts();
+    const SignupContent t = signupTexts();
     const SignupFields typed = fields();
     const SignupFieldErrors errors = validateSignup(typed, t);
     m_name->setError(errors.name);

@@ -33,7 +33,7 @@ namespace {
 
 constexpr int kTabAreaHeight = 320;
 
-const AddChildrenContent &texts()
+const AddChildrenContent &addChildrenTexts()
 {
     return localized(addChildrenContent(), localeProvider().languageCode());
 }
@@ -65,7 +65,7 @@ QWidget *scrolling(QWidget *tab)
 AddChildrenScreen::AddChildrenScreen(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("AddChildrenScreen"));
-    const AddChildrenContent &content = texts();
+    const AddChildrenContent &content = addChildrenTexts();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(account_ui::appBar(this, content.title));
@@ -102,7 +102,7 @@ AddChildrenScreen::AddChildrenScreen(QWidget *parent) : QWidget(parent)
 
 QWidget *AddChildrenScreen::linkTab()
 {
-    const AddChildrenContent &content = texts();
+    const AddChildrenContent &content = addChildrenTexts();
     auto *tab = new QWidget();
     auto *layout = new QVBoxLayout(tab);
     layout->setContentsMargins(4, 16, 4, 8);
@@ -126,7 +126,7 @@ QWidget *AddChildrenScreen::linkTab()
 
 QWidget *AddChildrenScreen::createTab()
 {
-    const AddChildrenContent &content = texts();
+    const AddChildrenContent &content = addChildrenTexts();
     auto *tab = new QWidget();
     auto *layout = new QVBoxLayout(tab);
     layout->setContentsMargins(4, 12, 4, 4);
@@ -180,7 +180,7 @@ QCoro::Task<void> AddChildrenScreen::linkChild()
     if (m_busy || !userId || code.isEmpty()) {
         co_return;
     }
-    const AddChildrenContent content = texts();
+    const AddChildrenContent content = addChildrenTexts();
     setBusy(true);
     showError(QString());
     QPointer<AddChildrenScreen> self(this);
@@ -189,7 +189,7 @@ QCoro::Task<void> AddChildrenScreen::linkChild()
     try {
         outcome = co_await addChildRepositoryProvider().linkExisting(code, *userId);
     } catch (...) {
-        failure = failureTextOr(std::current_exception(), texts().failure);
+        failure = failureTextOr(std::current_exception(), addChildrenTexts().failure);
     }
     if (!self) {
         co_return;
@@ -214,7 +214,7 @@ QCoro::Task<void> AddChildrenScreen::createChild()
     if (m_busy || !userId) {
         co_return;
     }
-    const AddChildrenContent content = texts();
+    const AddChildrenContent content = addChildrenTexts();
     const QString name = m_name->text().trimmed();
     const QString email = m_email->text().trimmed();
     const QString password = m_password->text();
@@ -229,7 +229,7 @@ QCoro::Task<void> AddChildrenScreen::createChild()
     try {
         co_await addChildRepositoryProvider().createNew(email, name, password, *userId);
     } catch (...) {
-        failure = failureTextOr(std::current_exception(), texts().failure);
+        failure = failureTextOr(std::current_exception(), addChildrenTexts().failure);
     }
     if (!self) {
         co_return;

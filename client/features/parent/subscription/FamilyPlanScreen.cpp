@@ -25,14 +25,14 @@ namespace lumivra {
 
 namespace {
 
-const FamilyPlanContent &texts() { return localized(familyPlanContent(), localeProvider().languageCode()); }
+const FamilyPlanContent &familyPlanTexts() { return localized(familyPlanContent(), localeProvider().languageCode()); }
 
 } // namespace
 
 FamilyPlanScreen::FamilyPlanScreen(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FamilyPlanScreen"));
-    const FamilyPlanContent &t = texts();
+    const FamilyPlanContent &t = familyPlanTexts();
     const UpgradePlanContent &plans = localized(upgradePlanContent(), localeProvider().languageCode());
     const ChildrenPlanPage page = buildChildrenPlanPage(this, t.title);
     m_status = page.status;
@@ -67,7 +67,7 @@ FamilyPlanScreen::FamilyPlanScreen(QWidget *parent) : QWidget(parent)
 
 void FamilyPlanScreen::showChildren()
 {
-    const FamilyPlanContent &t = texts();
+    const FamilyPlanContent &t = familyPlanTexts();
     const auto &state = parentChildrenProvider().value();
     const bool ready = m_status->showState(state, kFamilyPlanMinChildren, t.loadFailed, t.tooFewChildren);
     m_body->setVisible(ready);
@@ -112,7 +112,7 @@ void FamilyPlanScreen::toggleChild(const QString &childId)
 
 void FamilyPlanScreen::showSelection()
 {
-    const FamilyPlanContent &t = texts();
+    const FamilyPlanContent &t = familyPlanTexts();
     for (int i = 0; i < m_rows->count(); ++i) {
         if (auto *box = qobject_cast<QCheckBox *>(m_rows->itemAt(i)->widget())) {
             box->setChecked(m_selection.contains(box->property("childId").toString()));
@@ -156,7 +156,7 @@ QCoro::Task<void> FamilyPlanScreen::subscribe()
     m_busy = false;
     m_subscribe->setBusy(false);
     if (failure) {
-        m_failure->showError(failure->isEmpty() ? texts().checkoutFailed : *failure);
+        m_failure->showError(failure->isEmpty() ? familyPlanTexts().checkoutFailed : *failure);
     }
     showSelection();
 }

@@ -24,7 +24,7 @@ namespace lumivra {
 
 namespace {
 
-const IndividualChildPlanContent &texts()
+const IndividualChildPlanContent &individualChildPlanTexts()
 {
     return localized(individualChildPlanContent(), localeProvider().languageCode());
 }
@@ -34,7 +34,7 @@ const IndividualChildPlanContent &texts()
 IndividualChildPlanScreen::IndividualChildPlanScreen(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("IndividualChildPlanScreen"));
-    const IndividualChildPlanContent &t = texts();
+    const IndividualChildPlanContent &t = individualChildPlanTexts();
     const ChildrenPlanPage page = buildChildrenPlanPage(this, t.title);
     m_status = page.status;
     m_body = page.body;
@@ -60,7 +60,7 @@ void IndividualChildPlanScreen::selectChild(const QString &childId)
 
 void IndividualChildPlanScreen::showChildren()
 {
-    const IndividualChildPlanContent &t = texts();
+    const IndividualChildPlanContent &t = individualChildPlanTexts();
     const auto &state = parentChildrenProvider().value();
     const bool ready = m_status->showState(state, 1, t.loadFailed, t.noChildren);
     m_body->setVisible(ready);
@@ -122,7 +122,7 @@ QCoro::Task<void> IndividualChildPlanScreen::choose(QString tierKey, QString int
     }
     m_plans->setBusyKey(QString());
     if (failure) {
-        m_plans->setFailure(failure->isEmpty() ? texts().checkoutFailed : *failure);
+        m_plans->setFailure(failure->isEmpty() ? individualChildPlanTexts().checkoutFailed : *failure);
     }
 }
 

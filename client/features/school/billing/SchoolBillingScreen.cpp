@@ -28,7 +28,7 @@ namespace lumivra {
 
 namespace {
 
-const SchoolBillingContent &texts() { return localized(schoolBillingContent(), localeProvider().languageCode()); }
+const SchoolBillingContent &schoolBillingTexts() { return localized(schoolBillingContent(), localeProvider().languageCode()); }
 
 QString dollars(double amount) { return QStringLiteral("$") + QString::number(amount, 'f', 2); }
 
@@ -45,7 +45,7 @@ QLabel *styled(const QString &text, const QString &style, QWidget *parent)
 SchoolBillingScreen::SchoolBillingScreen(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("SchoolBillingScreen"));
-    const SchoolBillingContent &t = texts();
+    const SchoolBillingContent &t = schoolBillingTexts();
     m_list = RefreshableList::fillScreen(this, t.title);
 
     auto *card = new QFrame;
@@ -108,7 +108,7 @@ SchoolBillingScreen::SchoolBillingScreen(QWidget *parent) : QWidget(parent)
 
 void SchoolBillingScreen::showSeats()
 {
-    const SchoolBillingContent &t = texts();
+    const SchoolBillingContent &t = schoolBillingTexts();
     QWidget *card = m_seatCard->parentWidget();
     while (QLayoutItem *item = m_seatCard->takeAt(0)) {
         if (item->widget() != nullptr) {
@@ -158,7 +158,7 @@ void SchoolBillingScreen::showSeats()
 
 void SchoolBillingScreen::showPrice()
 {
-    const SchoolBillingContent &t = texts();
+    const SchoolBillingContent &t = schoolBillingTexts();
     const int seats = seatsToBuy(m_seats->text());
     const QString interval = m_interval->interval();
     const double each = seatPrice(interval);
@@ -176,7 +176,7 @@ QCoro::Task<void> SchoolBillingScreen::buy()
     if (m_busy) {
         co_return;
     }
-    const SchoolBillingContent &t = texts();
+    const SchoolBillingContent &t = schoolBillingTexts();
     const int seats = seatsToBuy(m_seats->text());
     if (seats <= 0) {
         m_failure->showError(t.enterSeats);
@@ -197,7 +197,7 @@ QCoro::Task<void> SchoolBillingScreen::buy()
     m_buy->setBusy(false);
     showPrice();
     if (failure) {
-        m_failure->showError(fillPlaceholders(texts().checkoutFailed, {{QStringLiteral("error"), *failure}}));
+        m_failure->showError(fillPlaceholders(schoolBillingTexts().checkoutFailed, {{QStringLiteral("error"), *failure}}));
     }
 }
 

@@ -29,7 +29,7 @@ namespace lumivra {
 
 namespace {
 
-const CoachingInquiryContent &texts() { return localized(coachingInquiryContent(), localeProvider().languageCode()); }
+const CoachingInquiryContent &coachingInquiryTexts() { return localized(coachingInquiryContent(), localeProvider().languageCode()); }
 
 QLabel *fieldLabel(const QString &text, QWidget *parent)
 {
@@ -52,7 +52,7 @@ QLineEdit *lineField(const QString &name, QWidget *parent)
 CoachingInquiryForm::CoachingInquiryForm(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("CoachingInquiryForm"));
-    const CoachingInquiryContent &t = texts();
+    const CoachingInquiryContent &t = coachingInquiryTexts();
     m_pages = new QStackedLayout(this);
 
     auto *form = new QWidget(this);
@@ -145,7 +145,7 @@ QCoro::Task<void> CoachingInquiryForm::send()
     if (m_sending) {
         co_return;
     }
-    const CoachingInquiryContent &t = texts();
+    const CoachingInquiryContent &t = coachingInquiryTexts();
     CoachingInquiry inquiry{.name = m_name->text(),
                             .email = m_email->text(),
                             .phone = m_phone->text(),
@@ -174,7 +174,7 @@ QCoro::Task<void> CoachingInquiryForm::send()
     m_sending = false;
     m_send->setBusy(false);
     if (failure) {
-        m_failure->showError(texts().sendFailed + *failure);
+        m_failure->showError(coachingInquiryTexts().sendFailed + *failure);
         co_return;
     }
     m_pages->setCurrentIndex(1);

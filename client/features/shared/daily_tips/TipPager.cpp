@@ -22,7 +22,7 @@ namespace {
 constexpr int kCardMaxWidth = 340;
 constexpr int kCardMaxHeight = 520;
 constexpr int kCardMargin = 20;   // above and below the card
-constexpr int kRadius = 32;
+constexpr int kPagerRadius = 32;
 constexpr int kBand = 10;
 constexpr int kInset = 26;         // text inside the card
 constexpr int kHeaderHeight = 44;
@@ -130,11 +130,11 @@ void TipPager::paintCard(QPainter &painter, const QRect &card, qsizetype page) c
         QColor shade(theme_colors::heading);
         shade.setAlpha(7);
         painter.setBrush(shade);
-        painter.drawRoundedRect(QRectF(card).adjusted(-spread, -spread + 6, spread, spread + 6), kRadius + spread,
-                                kRadius + spread);
+        painter.drawRoundedRect(QRectF(card).adjusted(-spread, -spread + 6, spread, spread + 6), kPagerRadius + spread,
+                                kPagerRadius + spread);
     }
     QPainterPath shape;
-    shape.addRoundedRect(QRectF(card), kRadius, kRadius);
+    shape.addRoundedRect(QRectF(card), kPagerRadius, kPagerRadius);
     painter.fillPath(shape, QColor(theme_colors::white));
 
     painter.save();

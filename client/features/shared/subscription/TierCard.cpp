@@ -17,8 +17,8 @@ namespace lumivra {
 
 namespace {
 
-constexpr int kRadius = 20;
-constexpr int kPadding = 18;
+constexpr int kCardRadius = 20;
+constexpr int kCardPadding = 18;
 constexpr int kSpaceBelow = 14;
 constexpr int kCurrentBorder = 3;
 constexpr QRgb kCurrentBorderColor = theme_colors::platinumSand;
@@ -57,7 +57,7 @@ TierCard::TierCard(Inputs inputs, QWidget *parent) : QWidget(parent), m_tier(inp
     setGraphicsEffect(shadow);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(kPadding, kPadding, kPadding, kPadding + kSpaceBelow);
+    layout->setContentsMargins(kCardPadding, kCardPadding, kCardPadding, kCardPadding + kSpaceBelow);
     layout->setSpacing(0);
 
     auto *titleRow = new QHBoxLayout;
@@ -123,7 +123,7 @@ void TierCard::paintEvent(QPaintEvent *)
     gradient.setColorAt(1, colors.gradientEnd);
     QPainterPath path;
     const double inset = m_isCurrent ? kCurrentBorder / 2.0 : 0.0;
-    path.addRoundedRect(card.adjusted(inset, inset, -inset, -inset), kRadius, kRadius);
+    path.addRoundedRect(card.adjusted(inset, inset, -inset, -inset), kCardRadius, kCardRadius);
     painter.fillPath(path, gradient);
     if (m_isCurrent) {
         painter.setPen(QPen(QColor(kCurrentBorderColor), kCurrentBorder));

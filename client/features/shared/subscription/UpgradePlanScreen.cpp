@@ -22,14 +22,14 @@ namespace lumivra {
 
 namespace {
 
-const UpgradePlanContent &texts() { return localized(upgradePlanContent(), localeProvider().languageCode()); }
+const UpgradePlanContent &upgradePlanTexts() { return localized(upgradePlanContent(), localeProvider().languageCode()); }
 
 } // namespace
 
 UpgradePlanScreen::UpgradePlanScreen(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("UpgradePlanScreen"));
-    const UpgradePlanContent &t = texts();
+    const UpgradePlanContent &t = upgradePlanTexts();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(account_ui::appBar(this, t.title));
@@ -56,7 +56,7 @@ void UpgradePlanScreen::showProfile()
     const PortalRole role = profile ? profile->role : PortalRole::Student;
     m_plans->setInputs({.offer = planOfferFor(role),
                         .current = profile ? profile->tier : SubscriptionTier::Free,
-                        .currentLabel = texts().yourCurrentPlan,
+                        .currentLabel = upgradePlanTexts().yourCurrentPlan,
                         .features = tierFeaturesForRole(role, localeProvider().languageCode())});
 }
 

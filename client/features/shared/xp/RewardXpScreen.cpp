@@ -28,7 +28,7 @@ namespace lumivra {
 
 namespace {
 
-const RewardXpContent &texts()
+const RewardXpContent &rewardXpTexts()
 {
     return localized(rewardXpContent(), localeProvider().languageCode());
 }
@@ -94,7 +94,7 @@ RewardXpScreen::RewardXpScreen(QString scope, RewardCatalogue catalogue, QWidget
     : QWidget(parent), m_scope(std::move(scope))
 {
     setObjectName(QStringLiteral("RewardXpScreen"));
-    const RewardXpContent &t = texts();
+    const RewardXpContent &t = rewardXpTexts();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(account_ui::appBar(this, t.title));
@@ -123,7 +123,7 @@ void RewardXpScreen::showStudents()
         }
         delete item;
     }
-    const RewardXpContent &t = texts();
+    const RewardXpContent &t = rewardXpTexts();
     const AsyncValue<QList<RewardStudent>> &value = rewardableStudentsProvider().value();
     if (value.isLoading()) {
         auto *busy = new QProgressBar(this);
@@ -178,7 +178,7 @@ void RewardXpScreen::showStudents()
 
 QWidget *RewardXpScreen::buildCustomPanel()
 {
-    const RewardXpContent &t = texts();
+    const RewardXpContent &t = rewardXpTexts();
     auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("customReward"));
     panel->setStyleSheet(QStringLiteral("#customReward { background: %1; border-radius: 14px; }").arg(lesson_colors::tint().name()));
@@ -264,7 +264,7 @@ QCoro::Task<bool> RewardXpScreen::award(int amount, QString category)
     if (!userId || m_busy) {
         co_return true;
     }
-    const RewardXpContent &t = texts();
+    const RewardXpContent &t = rewardXpTexts();
     if (m_selection.isEmpty()) {
         widgets::MessageBar::show(this, fillPlaceholders(t.selectFirst, {{QStringLiteral("scope"), m_scope}}));
         co_return true;
@@ -300,7 +300,7 @@ QCoro::Task<void> RewardXpScreen::awardCustom()
     if (m_busy) {
         co_return;
     }
-    const RewardXpContent &t = texts();
+    const RewardXpContent &t = rewardXpTexts();
     const CustomXp xp = readCustomXp(m_xp->text());
     if (xp.problem == CustomXp::Problem::NotAnAmount) {
         widgets::MessageBar::show(this, t.invalidAmount);

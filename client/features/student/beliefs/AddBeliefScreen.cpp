@@ -27,19 +27,17 @@ namespace lumivra {
 
 namespace {
 
-const AddBeliefScreenContent &texts()
+const AddBeliefScreenContent &addBeliefTexts()
 {
     return localized(addBeliefScreenContent(), localeProvider().languageCode());
 }
-
-constexpr int kXpPerReason = 3;
 
 } // namespace
 
 AddBeliefScreen::AddBeliefScreen(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("AddBeliefScreen"));
-    const AddBeliefScreenContent &t = texts();
+    const AddBeliefScreenContent &t = addBeliefTexts();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(account_ui::appBar(this, t.title));
@@ -99,7 +97,7 @@ QCoro::Task<void> AddBeliefScreen::save()
     }
     const std::optional<QString> userId = currentUserIdProvider().value();
     if (!userId) {
-        widgets::MessageBar::show(this, texts().notSignedIn);
+        widgets::MessageBar::show(this, addBeliefTexts().notSignedIn);
         co_return;
     }
     std::array<QString, 3> reasons;
@@ -126,7 +124,7 @@ QCoro::Task<void> AddBeliefScreen::save()
             }
         }
         if (filled > 0) {
-            co_await awarder.awardSelfXp(kXpPerReason * filled, QString::fromLatin1(kBeliefReasonAdded), studentId);
+            co_await awarder.awardSelfXp(kXpPerBeliefReason * filled, QString::fromLatin1(kBeliefReasonAdded), studentId);
         }
     } catch (...) {
         failure = errorMessage(std::current_exception());
@@ -138,7 +136,7 @@ QCoro::Task<void> AddBeliefScreen::save()
     m_save->setBusy(false);
     if (failure) {
         // Everything typed stays; "Save belief" tries again from where it stopped.
-        widgets::MessageBar::show(this, fillPlaceholders(texts().saveFailed, {{QStringLiteral("error"), *failure}}));
+        widgets::MessageBar::show(this, fillPlaceholders(addBeliefTexts().saveFailed, {{QStringLiteral("error"), *failure}}));
         co_return;
     }
     routerProvider().pop();

@@ -30,12 +30,10 @@ namespace lumivra {
 
 namespace {
 
-const BeliefDetailScreenContent &texts()
+const BeliefDetailScreenContent &beliefDetailTexts()
 {
     return localized(beliefDetailScreenContent(), localeProvider().languageCode());
 }
-
-constexpr int kXpPerReason = 3;
 
 QCoro::Task<void> deleteReason(QString beliefId, QString reasonId)
 {
@@ -54,7 +52,7 @@ BeliefDetailScreen::BeliefDetailScreen(QString beliefId, const QString &title, Q
     : QWidget(parent), m_beliefId(std::move(beliefId))
 {
     setObjectName(QStringLiteral("BeliefDetailScreen"));
-    const BeliefDetailScreenContent &t = texts();
+    const BeliefDetailScreenContent &t = beliefDetailTexts();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(account_ui::appBar(this, title.isEmpty() ? t.title : title));
@@ -77,7 +75,7 @@ void BeliefDetailScreen::showReasons()
         }
         delete item;
     }
-    const BeliefDetailScreenContent &t = texts();
+    const BeliefDetailScreenContent &t = beliefDetailTexts();
     const AsyncValue<QList<BeliefReason>> &value = beliefReasonsProvider(m_beliefId).value();
     if (value.isLoading()) {
         auto *busy = new QProgressBar(this);
@@ -110,7 +108,7 @@ void BeliefDetailScreen::showReasons()
 
 QWidget *BeliefDetailScreen::section(ReasonType type, const QString &title, const QList<BeliefReason> &reasons)
 {
-    const BeliefDetailScreenContent &t = texts();
+    const BeliefDetailScreenContent &t = beliefDetailTexts();
     auto *box = new QFrame(this);
     box->setObjectName(QStringLiteral("reasonSection"));
     box->setProperty("reasonType", reasonTypeKey(type));
@@ -161,7 +159,7 @@ QWidget *BeliefDetailScreen::section(ReasonType type, const QString &title, cons
 
 QCoro::Task<void> BeliefDetailScreen::addAnother(ReasonType type)
 {
-    const BeliefDetailScreenContent &t = texts();
+    const BeliefDetailScreenContent &t = beliefDetailTexts();
     auto *dialog = new QDialog(this);
     dialog->setObjectName(QStringLiteral("addReasonDialog"));
     dialog->setWindowTitle(t.sectionTitles[std::size_t(type)]);
@@ -230,7 +228,7 @@ QCoro::Task<void> BeliefDetailScreen::addReason(ReasonType type, QString text)
     beliefsProvider().invalidate();
     if (userId) {
         try {
-            co_await awarder.awardSelfXp(kXpPerReason, QString::fromLatin1(kBeliefReasonAdded), *userId);
+            co_await awarder.awardSelfXp(kXpPerBeliefReason, QString::fromLatin1(kBeliefReasonAdded), *userId);
         } catch (...) {
             // The reason is saved; a refused award changes nothing on screen.
         }

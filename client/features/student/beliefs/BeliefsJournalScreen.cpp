@@ -25,7 +25,7 @@ namespace lumivra {
 
 namespace {
 
-const BeliefsJournalScreenContent &texts()
+const BeliefsJournalScreenContent &beliefsJournalTexts()
 {
     return localized(beliefsJournalScreenContent(), localeProvider().languageCode());
 }
@@ -61,7 +61,7 @@ public:
         title->setWordWrap(true);
         title->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 700; color: %1;").arg(lesson_colors::ink().name()));
         column->addWidget(title);
-        const BeliefsJournalScreenContent &t = texts();
+        const BeliefsJournalScreenContent &t = beliefsJournalTexts();
         auto *count = new QLabel(belief.reasonCount == 1
                                      ? t.oneReason
                                      : fillPlaceholders(t.manyReasons,
@@ -98,7 +98,7 @@ private:
 BeliefsJournalScreen::BeliefsJournalScreen(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("BeliefsJournalScreen"));
-    const BeliefsJournalScreenContent &t = texts();
+    const BeliefsJournalScreenContent &t = beliefsJournalTexts();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(account_ui::appBar(this, t.title));
@@ -137,7 +137,7 @@ void BeliefsJournalScreen::showBeliefs()
         }
         delete item;
     }
-    const BeliefsJournalScreenContent &t = texts();
+    const BeliefsJournalScreenContent &t = beliefsJournalTexts();
     const AsyncValue<QList<Belief>> &value = beliefsProvider().value();
     if (value.isLoading()) {
         auto *busy = new QProgressBar(this);

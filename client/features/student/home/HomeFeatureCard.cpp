@@ -17,7 +17,7 @@ namespace lumivra {
 namespace {
 
 constexpr int kImageSize = 84;
-constexpr qreal kRadius = 20;
+constexpr qreal kFeatureCardRadius = 20;
 
 // The picture cropped to a square, its left corners rounded like the card's.
 QPixmap cardPicture(const QString &imagePath, qreal ratio)
@@ -29,7 +29,7 @@ QPixmap cardPicture(const QString &imagePath, qreal ratio)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     QPainterPath clip;
-    clip.addRoundedRect(QRectF(0, 0, kImageSize + kRadius, kImageSize), kRadius, kRadius);
+    clip.addRoundedRect(QRectF(0, 0, kImageSize + kFeatureCardRadius, kImageSize), kFeatureCardRadius, kFeatureCardRadius);
     painter.setClipPath(clip);
     const QPixmap source(QStringLiteral(":/") + imagePath);
     if (source.isNull()) {

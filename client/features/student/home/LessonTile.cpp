@@ -15,8 +15,8 @@ namespace lumivra {
 
 namespace {
 
-constexpr qreal kRadius = 20;
-constexpr int kPadding = 12;
+constexpr qreal kTileRadius = 20;
+constexpr int kTilePadding = 12;
 const QColor kFaintBlue(theme_colors::brandPale);
 
 } // namespace
@@ -89,7 +89,7 @@ void LessonTile::paintEvent(QPaintEvent *event)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF bounds = rect();
     QPainterPath clip;
-    clip.addRoundedRect(bounds, kRadius, kRadius);
+    clip.addRoundedRect(bounds, kTileRadius, kTileRadius);
     painter.setClipPath(clip);
     painter.fillRect(bounds, kFaintBlue);
 
@@ -98,7 +98,7 @@ void LessonTile::paintEvent(QPaintEvent *event)
         const QPixmap play =
             widgets::materialPixmap(QStringLiteral("play_circle"), QColor(theme_colors::brand), icon, devicePixelRatioF());
         painter.drawPixmap(QPointF((width() - icon) / 2.0, height() * 0.22), play);
-        paintTitle(painter, bounds.adjusted(kPadding, 0, -kPadding, -kPadding), QColor(theme_colors::appBarText), 2);
+        paintTitle(painter, bounds.adjusted(kTilePadding, 0, -kTilePadding, -kTilePadding), QColor(theme_colors::appBarText), 2);
     } else {
         const qreal ratio = devicePixelRatioF();
         if (m_scaled.isNull()) {
@@ -111,13 +111,13 @@ void LessonTile::paintEvent(QPaintEvent *event)
         fade.setColorAt(0, QColor(0, 0, 0, 0));
         fade.setColorAt(1, QColor(0, 0, 0, 191));
         painter.fillRect(bounds, fade);
-        paintTitle(painter, bounds.adjusted(kPadding, 0, -kPadding, -kPadding), Qt::white, 3);
+        paintTitle(painter, bounds.adjusted(kTilePadding, 0, -kTilePadding, -kTilePadding), Qt::white, 3);
     }
     if (hasFocus()) {
         painter.setClipping(false);
         painter.setPen(QPen(QColor(theme_colors::brand), 2));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(bounds.adjusted(1, 1, -1, -1), kRadius, kRadius);
+        painter.drawRoundedRect(bounds.adjusted(1, 1, -1, -1), kTileRadius, kTileRadius);
     }
 }
 

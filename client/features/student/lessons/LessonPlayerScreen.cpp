@@ -22,7 +22,7 @@ namespace lumivra {
 
 namespace {
 
-const LessonPlayerContent &texts()
+const LessonPlayerContent &lessonPlayerTexts()
 {
     return localized(lessonPlayerContent(), localeProvider().languageCode());
 }
@@ -93,7 +93,7 @@ private:
 LessonPlayerScreen::LessonPlayerScreen(const QString &lessonId, QWidget *parent) : QWidget(parent), m_lessonId(lessonId)
 {
     setObjectName(QStringLiteral("LessonPlayerScreen"));
-    const LessonPlayerContent &t = texts();
+    const LessonPlayerContent &t = lessonPlayerTexts();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -124,7 +124,7 @@ LessonPlayerScreen::LessonPlayerScreen(const QString &lessonId, QWidget *parent)
 
 QWidget *LessonPlayerScreen::buildToggle()
 {
-    const LessonPlayerContent &t = texts();
+    const LessonPlayerContent &t = lessonPlayerTexts();
     auto *toggle = new QWidget(this);
     toggle->setObjectName(QStringLiteral("readModeToggle"));
     auto *row = new QHBoxLayout(toggle);
@@ -177,7 +177,7 @@ QWidget *LessonPlayerScreen::buildWrittenLesson()
     if (sections.empty()) {
         QVBoxLayout *column = nullptr;
         QWidget *box = card(written, &column);
-        auto *placeholder = new QLabel(texts().textPlaceholder, box);
+        auto *placeholder = new QLabel(lessonPlayerTexts().textPlaceholder, box);
         placeholder->setWordWrap(true);
         column->addWidget(placeholder);
         list->addWidget(box);
@@ -208,7 +208,7 @@ QWidget *LessonPlayerScreen::buildWrittenLesson()
 QWidget *LessonPlayerScreen::buildExerciseCard()
 {
     const QString target = QStringLiteral("/student/lessons/") + m_lessonId + QStringLiteral("/exercise");
-    return new ExerciseCard(texts().startExercise, [target] { routerProvider().push(target); }, this);
+    return new ExerciseCard(lessonPlayerTexts().startExercise, [target] { routerProvider().push(target); }, this);
 }
 
 } // namespace lumivra

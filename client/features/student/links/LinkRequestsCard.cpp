@@ -21,11 +21,11 @@ namespace lumivra {
 
 namespace {
 
-const LinkRequestsContent &texts() { return localized(linkRequestsContent(), localeProvider().languageCode()); }
+const LinkRequestsContent &linkRequestsTexts() { return localized(linkRequestsContent(), localeProvider().languageCode()); }
 
 QString sentence(const LinkRequest &request)
 {
-    const LinkRequestsContent &content = texts();
+    const LinkRequestsContent &content = linkRequestsTexts();
     const QString &text = request.kind == LinkRequest::Kind::Parent  ? content.parentAsks
                           : request.kind == LinkRequest::Kind::Class ? content.classAsks
                                                                      : content.schoolAsks;
@@ -70,7 +70,7 @@ void LinkRequestsCard::refresh()
     auto *icon = new QLabel(frame);
     icon->setPixmap(widgets::materialPixmap(QStringLiteral("person_add"), QColor(theme_colors::attentionIcon), 24, devicePixelRatioF()));
     headingRow->addWidget(icon);
-    auto *heading = new QLabel(texts().heading, frame);
+    auto *heading = new QLabel(linkRequestsTexts().heading, frame);
     heading->setObjectName(QStringLiteral("linkRequestsHeading"));
     heading->setStyleSheet(themeStyle(QStringLiteral("color: {attentionHeading}; font-weight: bold; font-size: 15px;")));
     headingRow->addWidget(heading, 1);
@@ -78,7 +78,7 @@ void LinkRequestsCard::refresh()
     for (const LinkRequest &request : m_requests) {
         column->addWidget(row(request));
     }
-    auto *hint = new QLabel(texts().safetyHint, frame);
+    auto *hint = new QLabel(linkRequestsTexts().safetyHint, frame);
     hint->setObjectName(QStringLiteral("linkRequestsHint"));
     hint->setWordWrap(true);
     hint->setStyleSheet(themeStyle(QStringLiteral("color: {warningText}; font-size: 12px;")));
@@ -109,12 +109,12 @@ QWidget *LinkRequestsCard::row(const LinkRequest &request)
     column->addWidget(what);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto *decline = new QPushButton(texts().decline, row);
+    auto *decline = new QPushButton(linkRequestsTexts().decline, row);
     decline->setObjectName(QStringLiteral("declineLinkRequest"));
     decline->setCursor(Qt::PointingHandCursor);
     decline->setStyleSheet(themeStyle(QStringLiteral("QPushButton { color: {secondary}; background: {surfaceSoft}; border: none;"
                                                      " border-radius: 10px; padding: 6px 14px; }")));
-    auto *accept = new QPushButton(texts().accept, row);
+    auto *accept = new QPushButton(linkRequestsTexts().accept, row);
     accept->setObjectName(QStringLiteral("acceptLinkRequest"));
     accept->setCursor(Qt::PointingHandCursor);
     accept->setStyleSheet(themeStyle(QStringLiteral("QPushButton { color: white; background: {success}; border: none;"
@@ -134,7 +134,7 @@ QCoro::Task<void> LinkRequestsCard::answer(LinkRequest request, bool accept)
     }
     m_busy = true;
     setEnabled(false);
-    const LinkRequestsContent content = texts();
+    const LinkRequestsContent content = linkRequestsTexts();
     QPointer<LinkRequestsCard> self(this);
     std::optional<QString> failure;
     try {

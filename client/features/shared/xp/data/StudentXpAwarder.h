@@ -26,6 +26,7 @@ private:
 };
 
 inline constexpr const char *kBeliefReasonAdded = "belief_reason_added";
+inline constexpr int kXpPerBeliefReason = 3;
 inline constexpr const char *kVocabWordAdded = "vocab_word_added";
 
 } // namespace lumivra

@@ -28,16 +28,11 @@ namespace {
 
 constexpr int kTreeBasePx = 64;
 
-QString utf8(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
 } // namespace
 
 BeliefsExercise::BeliefsExercise(QWidget *parent)
     : LessonExerciseScreen(QStringLiteral("beliefs"),
-                           utf8(beliefsExerciseContentFor(localeProvider().languageCode().toStdString()).title),
+                           QString::fromUtf8(beliefsExerciseContentFor(localeProvider().languageCode().toStdString()).title),
                            BeliefsExerciseState::StepCount, parent)
 {
     setObjectName(QStringLiteral("BeliefsExercise"));
@@ -51,12 +46,12 @@ const BeliefsExerciseContent &BeliefsExercise::texts() const
 
 QString BeliefsExercise::progressLabel() const
 {
-    return utf8(texts().stepNames[std::size_t(step())]);
+    return QString::fromUtf8(texts().stepNames[std::size_t(step())]);
 }
 
 QString BeliefsExercise::busyLabel() const
 {
-    return utf8(texts().savingLabel);
+    return QString::fromUtf8(texts().savingLabel);
 }
 
 QWidget *BeliefsExercise::buildStep(int index)
@@ -78,7 +73,7 @@ QWidget *BeliefsExercise::structureStep()
     const BeliefsExerciseContent &c = texts();
     QVBoxLayout *column = nullptr;
     QWidget *body = stepBody(&column);
-    column->addWidget(text(utf8(c.structureIntro), TextStyle::Bold));
+    column->addWidget(text(QString::fromUtf8(c.structureIntro), TextStyle::Bold));
     auto *form = new QFormLayout;
     form->setSpacing(12);
     for (std::size_t part = 0; part < c.houseParts.size(); ++part) {
@@ -87,7 +82,7 @@ QWidget *BeliefsExercise::structureStep()
         choice->setMinimumHeight(36);
         choice->addItem(QString());
         for (const char *answer : c.houseAnswers) {
-            choice->addItem(utf8(answer));
+            choice->addItem(QString::fromUtf8(answer));
         }
         if (m_state.houseChoices[part]) {
             choice->setCurrentIndex(*m_state.houseChoices[part] + 1);
@@ -97,10 +92,10 @@ QWidget *BeliefsExercise::structureStep()
             m_houseError->setVisible(m_state.houseMatch() == HouseMatch::Wrong);
             refresh();
         });
-        form->addRow(text(utf8(c.houseParts[part]), TextStyle::Bold), choice);
+        form->addRow(text(QString::fromUtf8(c.houseParts[part]), TextStyle::Bold), choice);
     }
     column->addLayout(form);
-    m_houseError = verdict(utf8(c.notQuite), false);
+    m_houseError = verdict(QString::fromUtf8(c.notQuite), false);
     m_houseError->setObjectName(QStringLiteral("houseError"));
     m_houseError->setVisible(m_state.houseMatch() == HouseMatch::Wrong);
     column->addWidget(m_houseError);
@@ -113,14 +108,14 @@ QWidget *BeliefsExercise::foundationStep()
     const BeliefsExerciseContent &c = texts();
     QVBoxLayout *column = nullptr;
     QWidget *body = stepBody(&column);
-    column->addWidget(text(utf8(c.foundationQuestion), TextStyle::Bold));
+    column->addWidget(text(QString::fromUtf8(c.foundationQuestion), TextStyle::Bold));
     QLabel *result = verdict(QString(), false);
     const auto card = [&](const MindsetThought &thought, bool growth) {
-        QPushButton *button = optionButton(utf8(thought.thought));
+        QPushButton *button = optionButton(QString::fromUtf8(thought.thought));
         button->setObjectName(growth ? QStringLiteral("growthCard") : QStringLiteral("fixedCard"));
         connect(button, &QPushButton::clicked, this, [this, growth, result, &thought = thought] {
             m_state.growthChosen = growth;
-            setVerdict(result, utf8(thought.verdict), growth);
+            setVerdict(result, QString::fromUtf8(thought.verdict), growth);
             result->show();
             for (QPushButton *other : result->parentWidget()->findChildren<QPushButton *>()) {
                 const bool isGrowth = other->objectName() == QLatin1String("growthCard");
@@ -145,8 +140,8 @@ QWidget *BeliefsExercise::roofStep()
     const BeliefsExerciseContent &c = texts();
     QVBoxLayout *column = nullptr;
     QWidget *body = stepBody(&column);
-    column->addWidget(text(utf8(c.roofQuestion), TextStyle::Bold));
-    const QString years = utf8(c.yearsWord);
+    column->addWidget(text(QString::fromUtf8(c.roofQuestion), TextStyle::Bold));
+    const QString years = QString::fromUtf8(c.yearsWord);
     auto *caption = text(QString(), TextStyle::Title);
     caption->setObjectName(QStringLiteral("yearsCaption"));
     auto *slider = new QSlider(Qt::Horizontal, body);
@@ -170,8 +165,8 @@ QWidget *BeliefsExercise::roofStep()
         caption->setText(QStringLiteral("%1 %2").arg(value).arg(years));
         slider->setToolTip(caption->text());
         const TreeStage stage = BeliefsExerciseState::treeStage(value);
-        tree->setText(utf8(BeliefsExerciseState::treePicture(stage)));
-        message->setText(utf8(texts().treeMessages[std::size_t(stage)]));
+        tree->setText(QString::fromUtf8(BeliefsExerciseState::treePicture(stage)));
+        message->setText(QString::fromUtf8(texts().treeMessages[std::size_t(stage)]));
         const double scale = 1.0 + value / 10.0;
         growth->stop();
         if (animate) {
@@ -203,9 +198,9 @@ QWidget *BeliefsExercise::buildYoursStep()
     const BeliefsExerciseContent &c = texts();
     QVBoxLayout *column = nullptr;
     QWidget *body = stepBody(&column);
-    column->addWidget(text(utf8(c.buildIntro), TextStyle::Bold));
+    column->addWidget(text(QString::fromUtf8(c.buildIntro), TextStyle::Bold));
     for (std::size_t i = 0; i < c.buildLabels.size(); ++i) {
-        column->addWidget(text(utf8(c.buildLabels[i]), TextStyle::Bold));
+        column->addWidget(text(QString::fromUtf8(c.buildLabels[i]), TextStyle::Bold));
         auto *field = new QLineEdit(m_state.reasons[i], body);
         field->setObjectName(QStringLiteral("reason%1").arg(i));
         field->setMinimumHeight(38);
@@ -228,7 +223,7 @@ QCoro::Task<void> BeliefsExercise::complete()
     }
     const QString studentId = *userId;
     const std::array<QString, 3> reasons = m_state.reasons; // the answers stay on screen if anything fails
-    const QString title = utf8(texts().firstBeliefTitle);
+    const QString title = QString::fromUtf8(texts().firstBeliefTitle);
     const int selfXp = m_state.selfXp();
     const StudentXpAwarder awarder = this->awarder();
     QPointer<BeliefsExercise> self(this);
@@ -265,7 +260,7 @@ QCoro::Task<void> BeliefsExercise::complete()
 void BeliefsExercise::afterFinish()
 {
     if (m_signedIn) {
-        widgets::MessageBar::show(this, utf8(texts().savedMessage));
+        widgets::MessageBar::show(this, QString::fromUtf8(texts().savedMessage));
     }
     LessonExerciseScreen::afterFinish();
 }

@@ -19,11 +19,6 @@ using namespace exercise_ui;
 
 namespace {
 
-QString utf8(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
 struct Swatch {
     SwatchColour colour;
     QRgb rgb;
@@ -50,7 +45,7 @@ QRgb rgbOf(SwatchColour colour)
 
 BrainAndMindExercise::BrainAndMindExercise(QWidget *parent)
     : LessonExerciseScreen(QStringLiteral("brain_and_mind"),
-                           utf8(brainAndMindExerciseContentFor(localeProvider().languageCode().toStdString()).title),
+                           QString::fromUtf8(brainAndMindExerciseContentFor(localeProvider().languageCode().toStdString()).title),
                            BrainAndMindExerciseState::StepCount, parent)
 {
     setObjectName(QStringLiteral("BrainAndMindExercise"));
@@ -64,7 +59,7 @@ const BrainAndMindExerciseContent &BrainAndMindExercise::texts() const
 
 QString BrainAndMindExercise::progressLabel() const
 {
-    return utf8(texts().stepNames[std::size_t(step())]);
+    return QString::fromUtf8(texts().stepNames[std::size_t(step())]);
 }
 
 QWidget *BrainAndMindExercise::buildStep(int index)
@@ -76,23 +71,23 @@ QWidget *BrainAndMindExercise::buildStep(int index)
     QVBoxLayout *column = nullptr;
     QWidget *body = stepBody(&column);
     if (index == 0) {
-        column->addWidget(text(utf8(c.neuronsFact)));
-        column->addWidget(tintedBox(utf8(c.hardwareQuote), true));
-        column->addWidget(text(utf8(c.sensesIntro), TextStyle::Bold));
+        column->addWidget(text(QString::fromUtf8(c.neuronsFact)));
+        column->addWidget(tintedBox(QString::fromUtf8(c.hardwareQuote), true));
+        column->addWidget(text(QString::fromUtf8(c.sensesIntro), TextStyle::Bold));
         for (const InnerSense &sense : c.senses) {
             auto *row = new QHBoxLayout;
-            row->addWidget(bigSymbol(utf8(sense.emoji), 28));
-            row->addWidget(text(utf8(sense.label), TextStyle::Bold), 1);
+            row->addWidget(bigSymbol(QString::fromUtf8(sense.emoji), 28));
+            row->addWidget(text(QString::fromUtf8(sense.label), TextStyle::Bold), 1);
             column->addLayout(row);
         }
     } else if (index == 1) {
-        column->addWidget(text(utf8(c.experimentIntro)));
-        column->addWidget(tintedBox(utf8(c.experimentQuote), true));
-        column->addWidget(text(utf8(c.experimentNote)));
+        column->addWidget(text(QString::fromUtf8(c.experimentIntro)));
+        column->addWidget(tintedBox(QString::fromUtf8(c.experimentQuote), true));
+        column->addWidget(text(QString::fromUtf8(c.experimentNote)));
     } else {
-        column->addWidget(text(utf8(c.spellingIntro)));
-        column->addWidget(text(utf8(c.phoneticNote)));
-        QLabel *word = framedBox(utf8(c.practiceWord));
+        column->addWidget(text(QString::fromUtf8(c.spellingIntro)));
+        column->addWidget(text(QString::fromUtf8(c.phoneticNote)));
+        QLabel *word = framedBox(QString::fromUtf8(c.practiceWord));
         word->setObjectName(QStringLiteral("practiceWord"));
         word->setAlignment(Qt::AlignCenter);
         word->setStyleSheet(word->styleSheet() + QStringLiteral("font-size: 40px; font-weight: 700; letter-spacing: 4px;"));
@@ -105,10 +100,10 @@ QWidget *BrainAndMindExercise::buildStep(int index)
 QWidget *BrainAndMindExercise::canvasStep()
 {
     const BrainAndMindExerciseContent &c = texts();
-    const QString practiceWord = utf8(c.practiceWord);
+    const QString practiceWord = QString::fromUtf8(c.practiceWord);
     QVBoxLayout *column = nullptr;
     QWidget *body = stepBody(&column);
-    column->addWidget(text(utf8(c.colorPrompt), TextStyle::Bold));
+    column->addWidget(text(QString::fromUtf8(c.colorPrompt), TextStyle::Bold));
 
     auto *spaced = new QLabel(BrainAndMindExerciseState::spaced(practiceWord.toUpper()), body);
     spaced->setObjectName(QStringLiteral("spacedWord"));
@@ -151,7 +146,7 @@ QWidget *BrainAndMindExercise::canvasStep()
     column->addWidget(spaced);
 
     const auto field = [&](const char *label, const QString &name, QString BrainAndMindExerciseState::*value) {
-        column->addWidget(text(utf8(label), TextStyle::Bold));
+        column->addWidget(text(QString::fromUtf8(label), TextStyle::Bold));
         auto *edit = new QLineEdit(m_state.*value, body);
         edit->setObjectName(name);
         edit->setMinimumHeight(38);
@@ -162,7 +157,7 @@ QWidget *BrainAndMindExercise::canvasStep()
     field(c.forwardsLabel, QStringLiteral("spellForwards"), &BrainAndMindExerciseState::forwards);
     field(c.backwardsLabel, QStringLiteral("spellBackwards"), &BrainAndMindExerciseState::backwards);
 
-    auto *check = new QPushButton(utf8(c.checkButton), body);
+    auto *check = new QPushButton(QString::fromUtf8(c.checkButton), body);
     check->setObjectName(QStringLiteral("checkSpelling"));
     check->setCursor(Qt::PointingHandCursor);
     check->setMinimumHeight(40);
@@ -175,8 +170,8 @@ QWidget *BrainAndMindExercise::canvasStep()
         const BrainAndMindExerciseContent &now = texts();
         const bool right = m_state.spellingCorrect == true;
         setVerdict(result,
-                   right ? utf8(now.perfect)
-                         : fillPlaceholders(utf8(now.notQuite),
+                   right ? QString::fromUtf8(now.perfect)
+                         : fillPlaceholders(QString::fromUtf8(now.notQuite),
                                             {{QStringLiteral("word"),
                                               BrainAndMindExerciseState::spaced(practiceWord.toUpper())}}),
                    right);

@@ -19,11 +19,6 @@ using namespace exercise_ui;
 
 namespace {
 
-QString utf8(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
 QLabel *numberBadge(int number)
 {
     auto *badge = new QLabel(QString::number(number));
@@ -49,7 +44,7 @@ QWidget *tintedRow(QWidget *content)
 
 HowToLearnAnythingExercise::HowToLearnAnythingExercise(QWidget *parent)
     : LessonExerciseScreen(QStringLiteral("how_to_learn_anything"),
-                           utf8(howToLearnAnythingContentFor(localeProvider().languageCode().toStdString()).title),
+                           QString::fromUtf8(howToLearnAnythingContentFor(localeProvider().languageCode().toStdString()).title),
                            HowToLearnAnythingExerciseState::StepCount, parent)
 {
     setObjectName(QStringLiteral("HowToLearnAnythingExercise"));
@@ -63,7 +58,7 @@ const HowToLearnAnythingContent &HowToLearnAnythingExercise::texts() const
 
 QString HowToLearnAnythingExercise::progressLabel() const
 {
-    return utf8(texts().stepNames[std::size_t(step())]);
+    return QString::fromUtf8(texts().stepNames[std::size_t(step())]);
 }
 
 QWidget *HowToLearnAnythingExercise::buildStep(int index)
@@ -73,18 +68,18 @@ QWidget *HowToLearnAnythingExercise::buildStep(int index)
     QWidget *body = stepBody(&column);
     switch (index) {
     case 0: {
-        column->addWidget(text(utf8(c.stepsIntro), TextStyle::Bold));
+        column->addWidget(text(QString::fromUtf8(c.stepsIntro), TextStyle::Bold));
         int number = 1;
         for (const char *line : c.sevenSteps) {
             auto *row = new QHBoxLayout;
             row->addWidget(numberBadge(number++));
-            row->addWidget(text(utf8(line)), 1);
+            row->addWidget(text(QString::fromUtf8(line)), 1);
             column->addLayout(row);
         }
         break;
     }
     case 1: {
-        column->addWidget(text(utf8(c.exampleIntro), TextStyle::Bold));
+        column->addWidget(text(QString::fromUtf8(c.exampleIntro), TextStyle::Bold));
         QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         mono.setPixelSize(16);
         for (const HowToLearnExampleStep &exampleStep : c.exampleSteps) {
@@ -95,29 +90,29 @@ QWidget *HowToLearnAnythingExercise::buildStep(int index)
                                     .arg(lesson_colors::card().name(), lesson_colors::neutral().name()));
             auto *row = new QHBoxLayout(card);
             row->addWidget(numberBadge(exampleStep.number), 0, Qt::AlignTop);
-            row->addWidget(text(utf8(exampleStep.explanation)), 1);
-            auto *sum = new QLabel(utf8(exampleStep.columnSum));
+            row->addWidget(text(QString::fromUtf8(exampleStep.explanation)), 1);
+            auto *sum = new QLabel(QString::fromUtf8(exampleStep.columnSum));
             sum->setFont(mono);
             // One width for every card, so the columns stand at the same place as the sum grows.
             sum->setFixedWidth(QFontMetrics(mono).horizontalAdvance(QStringLiteral("--------")));
             row->addWidget(sum);
             column->addWidget(card);
         }
-        QLabel *answer = text(utf8(c.exampleAnswer), TextStyle::Bold);
+        QLabel *answer = text(QString::fromUtf8(c.exampleAnswer), TextStyle::Bold);
         answer->setStyleSheet(answer->styleSheet() + QStringLiteral("color: %1;").arg(lesson_colors::heading().name()));
         column->addWidget(answer);
         break;
     }
     case 2: {
-        column->addWidget(text(utf8(c.tryPrompt), TextStyle::Bold));
-        column->addWidget(text(utf8(c.answerLabel)));
+        column->addWidget(text(QString::fromUtf8(c.tryPrompt), TextStyle::Bold));
+        column->addWidget(text(QString::fromUtf8(c.answerLabel)));
         auto *answer = new QLineEdit(m_state.answer, body);
         answer->setObjectName(QStringLiteral("sumAnswer"));
         answer->setMinimumHeight(38);
         answer->setMaximumWidth(220);
         answer->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
         column->addWidget(answer);
-        auto *check = new QPushButton(utf8(c.checkButton), body);
+        auto *check = new QPushButton(QString::fromUtf8(c.checkButton), body);
         check->setObjectName(QStringLiteral("checkAnswer"));
         check->setMinimumHeight(40);
         check->setCursor(Qt::PointingHandCursor);
@@ -134,22 +129,22 @@ QWidget *HowToLearnAnythingExercise::buildStep(int index)
             m_state.check();
             const HowToLearnAnythingContent &now = texts();
             const bool right = m_state.answerCorrect == true;
-            setVerdict(result, utf8(right ? now.rightText : now.wrongText), right);
+            setVerdict(result, QString::fromUtf8(right ? now.rightText : now.wrongText), right);
             result->show();
             refresh();
         });
         break;
     }
     default: {
-        column->addWidget(text(utf8(c.subjectsIntro), TextStyle::Bold));
+        column->addWidget(text(QString::fromUtf8(c.subjectsIntro), TextStyle::Bold));
         for (const HowToLearnSubject &subject : c.subjects) {
             auto *line = new QLabel(QStringLiteral("<b>%1</b>: %2")
-                                        .arg(utf8(subject.subject).toHtmlEscaped(), utf8(subject.text).toHtmlEscaped()));
+                                        .arg(QString::fromUtf8(subject.subject).toHtmlEscaped(), QString::fromUtf8(subject.text).toHtmlEscaped()));
             line->setWordWrap(true);
             line->setStyleSheet(QStringLiteral("font-size: 16px; color: %1;").arg(lesson_colors::ink().name()));
             column->addWidget(tintedRow(line));
         }
-        QLabel *quote = text(utf8(c.closingQuote), TextStyle::Title);
+        QLabel *quote = text(QString::fromUtf8(c.closingQuote), TextStyle::Title);
         quote->setStyleSheet(quote->styleSheet() + QStringLiteral("font-style: italic;"));
         column->addWidget(quote);
         break;

@@ -14,19 +14,10 @@ namespace lumivra {
 
 using namespace exercise_ui;
 
-namespace {
-
-QString utf8(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
-
 HowToReviseExercise::HowToReviseExercise(QWidget *parent)
     : LessonExerciseScreen(
           QStringLiteral("how_to_revise"),
-          utf8(howToReviseExerciseContentFor(localeProvider().languageCode().toStdString()).title),
+          QString::fromUtf8(howToReviseExerciseContentFor(localeProvider().languageCode().toStdString()).title),
           int(howToReviseExerciseContentFor(localeProvider().languageCode().toStdString()).questions.size()) + 1,
           parent)
 {
@@ -53,15 +44,15 @@ QString HowToReviseExercise::progressLabel() const
 {
     const HowToReviseExerciseContent &c = texts();
     if (step() >= questionCount()) {
-        return utf8(c.exitLabel);
+        return QString::fromUtf8(c.exitLabel);
     }
-    return fillPlaceholders(utf8(c.questionLabel), {{QStringLiteral("current"), QString::number(step() + 1)},
+    return fillPlaceholders(QString::fromUtf8(c.questionLabel), {{QStringLiteral("current"), QString::number(step() + 1)},
                                                     {QStringLiteral("total"), QString::number(questionCount())}});
 }
 
 QString HowToReviseExercise::nextLabel() const
 {
-    return step() >= questionCount() ? utf8(texts().exitButton) : QString();
+    return step() >= questionCount() ? QString::fromUtf8(texts().exitButton) : QString();
 }
 
 QWidget *HowToReviseExercise::buildStep(int index)
@@ -71,18 +62,18 @@ QWidget *HowToReviseExercise::buildStep(int index)
     QWidget *body = stepBody(&column);
     if (index >= questionCount()) {
         column->addWidget(bigSymbol(QStringLiteral("🏆")));
-        column->addWidget(text(utf8(c.exitText), TextStyle::Title));
-        QLabel *sub = text(utf8(c.exitSubtext), TextStyle::Muted);
+        column->addWidget(text(QString::fromUtf8(c.exitText), TextStyle::Title));
+        QLabel *sub = text(QString::fromUtf8(c.exitSubtext), TextStyle::Muted);
         sub->setAlignment(Qt::AlignCenter);
         column->addWidget(sub);
         column->addStretch();
         return body;
     }
     const HowToReviseQuestion &question = c.questions[std::size_t(index)];
-    column->addWidget(text(utf8(question.question), TextStyle::Bold));
+    column->addWidget(text(QString::fromUtf8(question.question), TextStyle::Bold));
     QStringList options;
     for (const char *option : question.options) {
-        options.append(utf8(option));
+        options.append(QString::fromUtf8(option));
     }
     QLabel *result = verdict(QString(), false);
     result->hide();
@@ -90,8 +81,8 @@ QWidget *HowToReviseExercise::buildStep(int index)
                      [this, result, index, &question, &c] {
                          const bool right = m_answers.answer(index) == question.correctIndex;
                          setVerdict(result,
-                                    utf8(right ? c.correct : c.notQuite) + QLatin1Char(' ') +
-                                        utf8(question.explanation),
+                                    QString::fromUtf8(right ? c.correct : c.notQuite) + QLatin1Char(' ') +
+                                        QString::fromUtf8(question.explanation),
                                     right);
                          result->show();
                          refresh();

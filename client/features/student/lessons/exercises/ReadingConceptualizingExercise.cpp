@@ -13,19 +13,10 @@ namespace lumivra {
 
 using namespace exercise_ui;
 
-namespace {
-
-QString utf8(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
-
 ReadingConceptualizingExercise::ReadingConceptualizingExercise(QWidget *parent)
     : LessonExerciseScreen(
           QStringLiteral("reading_and_conceptualizing"),
-          utf8(readingConceptualizingContentFor(localeProvider().languageCode().toStdString()).title),
+          QString::fromUtf8(readingConceptualizingContentFor(localeProvider().languageCode().toStdString()).title),
           ReadingConceptualizingRules::StepCount, parent)
 {
     setObjectName(QStringLiteral("ReadingConceptualizingExercise"));
@@ -39,7 +30,7 @@ const ReadingConceptualizingContent &ReadingConceptualizingExercise::texts() con
 
 QString ReadingConceptualizingExercise::progressLabel() const
 {
-    return utf8(texts().stepNames[std::size_t(step())]);
+    return QString::fromUtf8(texts().stepNames[std::size_t(step())]);
 }
 
 bool ReadingConceptualizingExercise::canAdvance() const
@@ -50,41 +41,41 @@ bool ReadingConceptualizingExercise::canAdvance() const
 QWidget *ReadingConceptualizingExercise::buildStep(int index)
 {
     const ReadingConceptualizingContent &c = texts();
-    const QString sentence = utf8(c.sentence);
+    const QString sentence = QString::fromUtf8(c.sentence);
     QVBoxLayout *column = nullptr;
     QWidget *body = stepBody(&column);
     switch (index) {
     case 0:
-        column->addWidget(text(utf8(c.seeWordsIntro), TextStyle::Bold));
+        column->addWidget(text(QString::fromUtf8(c.seeWordsIntro), TextStyle::Bold));
         column->addWidget(framedBox(sentence, true));
-        column->addWidget(text(utf8(c.blurryNote), TextStyle::Muted));
+        column->addWidget(text(QString::fromUtf8(c.blurryNote), TextStyle::Muted));
         break;
     case 1:
-        column->addWidget(text(utf8(c.innerVoiceIntro), TextStyle::Bold));
-        column->addWidget(tintedBox(utf8(c.trySaying) + QLatin1Char('\n') + QStringLiteral("\"%1\"").arg(sentence), true));
-        column->addWidget(text(utf8(c.missNote)));
+        column->addWidget(text(QString::fromUtf8(c.innerVoiceIntro), TextStyle::Bold));
+        column->addWidget(tintedBox(QString::fromUtf8(c.trySaying) + QLatin1Char('\n') + QStringLiteral("\"%1\"").arg(sentence), true));
+        column->addWidget(text(QString::fromUtf8(c.missNote)));
         break;
     case 2: {
-        column->addWidget(text(utf8(c.mindVideoIntro), TextStyle::Bold));
-        QStringList lines{utf8(c.thinkAgain)};
+        column->addWidget(text(QString::fromUtf8(c.mindVideoIntro), TextStyle::Bold));
+        QStringList lines{QString::fromUtf8(c.thinkAgain)};
         for (const char *question : c.videoQuestions) {
-            lines.append(QStringLiteral("•  ") + utf8(question));
+            lines.append(QStringLiteral("•  ") + QString::fromUtf8(question));
         }
         column->addWidget(tintedBox(lines.join(QLatin1Char('\n'))));
         break;
     }
     case 3:
-        column->addWidget(text(utf8(c.storyIntro), TextStyle::Bold));
-        column->addWidget(framedBox(utf8(c.story)));
-        column->addWidget(text(utf8(c.storyNote), TextStyle::Muted));
+        column->addWidget(text(QString::fromUtf8(c.storyIntro), TextStyle::Bold));
+        column->addWidget(framedBox(QString::fromUtf8(c.story)));
+        column->addWidget(text(QString::fromUtf8(c.storyNote), TextStyle::Muted));
         break;
     default:
         for (std::size_t q = 0; q < c.quiz.size(); ++q) {
             const QuizQuestionContent &question = c.quiz[q];
-            column->addWidget(text(QStringLiteral("%1. %2").arg(q + 1).arg(utf8(question.question)), TextStyle::Bold));
+            column->addWidget(text(QStringLiteral("%1. %2").arg(q + 1).arg(QString::fromUtf8(question.question)), TextStyle::Bold));
             QStringList options;
             for (const char *option : question.options) {
-                options.append(utf8(option));
+                options.append(QString::fromUtf8(option));
             }
             addLockedOptions(column, this, m_answers, int(q), options, question.correctIndex, true, [this] { refresh(); });
         }

@@ -15,18 +15,9 @@ namespace lumivra {
 
 using namespace exercise_ui;
 
-namespace {
-
-QString utf8(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
-
 UnderstandingStrategyExercise::UnderstandingStrategyExercise(QWidget *parent)
     : LessonExerciseScreen(QStringLiteral("understanding_strategy"),
-                           utf8(understandingStrategyContentFor(localeProvider().languageCode().toStdString()).title),
+                           QString::fromUtf8(understandingStrategyContentFor(localeProvider().languageCode().toStdString()).title),
                            UnderstandingStrategyExerciseState::StepCount, parent)
 {
     setObjectName(QStringLiteral("UnderstandingStrategyExercise"));
@@ -40,12 +31,12 @@ const UnderstandingStrategyContent &UnderstandingStrategyExercise::texts() const
 
 QString UnderstandingStrategyExercise::progressLabel() const
 {
-    return utf8(texts().stepNames[std::size_t(step())]);
+    return QString::fromUtf8(texts().stepNames[std::size_t(step())]);
 }
 
 QString UnderstandingStrategyExercise::nextLabel() const
 {
-    return step() == UnderstandingStrategyExerciseState::StepCount - 1 ? utf8(texts().doneButton) : QString();
+    return step() == UnderstandingStrategyExerciseState::StepCount - 1 ? QString::fromUtf8(texts().doneButton) : QString();
 }
 
 bool UnderstandingStrategyExercise::leaveStep(int index)
@@ -53,7 +44,7 @@ bool UnderstandingStrategyExercise::leaveStep(int index)
     if (index != 0) {
         return true;
     }
-    const bool passed = m_state.submitWord(utf8(texts().demoWord));
+    const bool passed = m_state.submitWord(QString::fromUtf8(texts().demoWord));
     m_wordError->setVisible(m_state.wordError);
     return passed;
 }
@@ -65,14 +56,14 @@ QWidget *UnderstandingStrategyExercise::buildStep(int index)
     QWidget *body = stepBody(&column);
     switch (index) {
     case 0: {
-        column->addWidget(text(utf8(c.identifyText)));
-        column->addWidget(text(utf8(c.wordLabel), TextStyle::Bold));
+        column->addWidget(text(QString::fromUtf8(c.identifyText)));
+        column->addWidget(text(QString::fromUtf8(c.wordLabel), TextStyle::Bold));
         auto *word = new QLineEdit(m_state.word, body);
         word->setObjectName(QStringLiteral("unknownWord"));
-        word->setPlaceholderText(utf8(c.wordHint));
+        word->setPlaceholderText(QString::fromUtf8(c.wordHint));
         word->setMinimumHeight(38);
         column->addWidget(word);
-        m_wordError = verdict(utf8(c.wordError), false);
+        m_wordError = verdict(QString::fromUtf8(c.wordError), false);
         m_wordError->setObjectName(QStringLiteral("wordError"));
         m_wordError->setVisible(m_state.wordError);
         column->addWidget(m_wordError);
@@ -84,13 +75,13 @@ QWidget *UnderstandingStrategyExercise::buildStep(int index)
         break;
     }
     case 1:
-        column->addWidget(text(utf8(c.meaningText) + QStringLiteral("\n\n") + utf8(c.meaningQuestion)));
+        column->addWidget(text(QString::fromUtf8(c.meaningText) + QStringLiteral("\n\n") + QString::fromUtf8(c.meaningQuestion)));
         break;
     case 2: {
-        column->addWidget(text(utf8(c.exampleText)));
+        column->addWidget(text(QString::fromUtf8(c.exampleText)));
         auto *example = new QPlainTextEdit(m_state.example, body);
         example->setObjectName(QStringLiteral("ownExample"));
-        example->setPlaceholderText(utf8(c.exampleHint));
+        example->setPlaceholderText(QString::fromUtf8(c.exampleHint));
         example->setFixedHeight(example->fontMetrics().lineSpacing() * 3 + 24);
         connect(example, &QPlainTextEdit::textChanged, this, [this, example] {
             m_state.example = example->toPlainText();
@@ -100,14 +91,14 @@ QWidget *UnderstandingStrategyExercise::buildStep(int index)
         break;
     }
     case 3:
-        column->addWidget(text(fillPlaceholders(utf8(c.pictureText), {{QStringLiteral("example"), m_state.example}})));
+        column->addWidget(text(fillPlaceholders(QString::fromUtf8(c.pictureText), {{QStringLiteral("example"), m_state.example}})));
         break;
     case 4:
-        column->addWidget(text(utf8(c.emotionText)));
+        column->addWidget(text(QString::fromUtf8(c.emotionText)));
         break;
     case 5: {
-        column->addWidget(text(utf8(c.seeItText)));
-        QLabel *label = tintedBox(utf8(c.labelWord));
+        column->addWidget(text(QString::fromUtf8(c.seeItText)));
+        QLabel *label = tintedBox(QString::fromUtf8(c.labelWord));
         label->setObjectName(QStringLiteral("labelWord"));
         label->setAlignment(Qt::AlignCenter);
         label->setStyleSheet(label->styleSheet() + QStringLiteral("font-size: 32px; font-weight: 700; letter-spacing: 8px;"));
@@ -115,12 +106,12 @@ QWidget *UnderstandingStrategyExercise::buildStep(int index)
         break;
     }
     case 6:
-        column->addWidget(text(utf8(c.hearItText)));
+        column->addWidget(text(QString::fromUtf8(c.hearItText)));
         break;
     default:
         column->addWidget(bigSymbol(QStringLiteral("🏆")));
-        column->addWidget(text(utf8(c.doneText), TextStyle::Title));
-        column->addWidget(text(utf8(c.doneSubtext), TextStyle::Muted));
+        column->addWidget(text(QString::fromUtf8(c.doneText), TextStyle::Title));
+        column->addWidget(text(QString::fromUtf8(c.doneSubtext), TextStyle::Muted));
         break;
     }
     column->addStretch();

@@ -15,19 +15,10 @@ namespace lumivra {
 
 using namespace exercise_ui;
 
-namespace {
-
-QString utf8(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
-
 VirtualReadingExercise::VirtualReadingExercise(QWidget *parent)
     : LessonExerciseScreen(
           QStringLiteral("virtual_reading"),
-          utf8(virtualReadingContentFor(localeProvider().languageCode().toStdString()).title),
+          QString::fromUtf8(virtualReadingContentFor(localeProvider().languageCode().toStdString()).title),
           VirtualReadingExerciseState::stepCount(
               int(virtualReadingContentFor(localeProvider().languageCode().toStdString()).questions.size())),
           parent)
@@ -45,9 +36,9 @@ QString VirtualReadingExercise::progressLabel() const
 {
     const VirtualReadingContent &c = texts();
     if (step() == 0) {
-        return utf8(c.passageLabel);
+        return QString::fromUtf8(c.passageLabel);
     }
-    return QStringLiteral("%1 %2 %3 %4").arg(utf8(c.questionWord)).arg(step()).arg(utf8(c.ofWord)).arg(c.questions.size());
+    return QStringLiteral("%1 %2 %3 %4").arg(QString::fromUtf8(c.questionWord)).arg(step()).arg(QString::fromUtf8(c.ofWord)).arg(c.questions.size());
 }
 
 QWidget *VirtualReadingExercise::buildStep(int index)
@@ -56,32 +47,32 @@ QWidget *VirtualReadingExercise::buildStep(int index)
     QVBoxLayout *column = nullptr;
     QWidget *body = stepBody(&column);
     if (index == 0) {
-        column->addWidget(text(utf8(c.intro), TextStyle::Bold));
-        QLabel *passage = framedBox(utf8(c.passage));
+        column->addWidget(text(QString::fromUtf8(c.intro), TextStyle::Bold));
+        QLabel *passage = framedBox(QString::fromUtf8(c.passage));
         passage->setObjectName(QStringLiteral("passage"));
         column->addWidget(passage);
         column->addStretch();
         return body;
     }
     const QContent &question = c.questions[std::size_t(index - 1)];
-    column->addWidget(text(utf8(question.question), TextStyle::Bold));
+    column->addWidget(text(QString::fromUtf8(question.question), TextStyle::Bold));
     auto *answer = new QPlainTextEdit(m_state.answers.value(index), body);
     answer->setObjectName(QStringLiteral("visualization"));
-    answer->setPlaceholderText(utf8(c.answerHint));
+    answer->setPlaceholderText(QString::fromUtf8(c.answerHint));
     answer->setFixedHeight(answer->fontMetrics().lineSpacing() * 3 + 24);
     connect(answer, &QPlainTextEdit::textChanged, this, [this, answer, index] {
         m_state.answers.insert(index, answer->toPlainText());
         refresh();
     });
     column->addWidget(answer);
-    auto *reveal = new QPushButton(utf8(c.showExample), body);
+    auto *reveal = new QPushButton(QString::fromUtf8(c.showExample), body);
     reveal->setObjectName(QStringLiteral("showExample"));
     reveal->setFlat(true);
     reveal->setCursor(Qt::PointingHandCursor);
     reveal->setIcon(widgets::materialIcon(QStringLiteral("visibility"), lesson_colors::heading(), 20));
     reveal->setStyleSheet(QStringLiteral("color: %1; font-weight: 600;").arg(lesson_colors::heading().name()));
     column->addWidget(reveal, 0, Qt::AlignLeft);
-    QLabel *example = tintedBox(utf8(question.exampleAnswer), true);
+    QLabel *example = tintedBox(QString::fromUtf8(question.exampleAnswer), true);
     example->setObjectName(QStringLiteral("exampleAnswer"));
     example->setVisible(m_state.revealed.contains(index));
     column->addWidget(example);
