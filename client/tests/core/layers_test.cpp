@@ -143,35 +143,55 @@ TEST(Layers, NoIncludePointsBackUpALayer)
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
-// Screens take their colours from the theme by name (core/theme/ThemeColors.h).
-TEST(Layers, ScreensHoldNoColourLiterals)
+// The screens' sources: each feature's widgets (its texts in content/ aside),
+// the app and the shared widgets.
+QStringList screenSources()
 {
-    static const QRegularExpression literal(
-        QStringLiteral(R"re(#[0-9A-Fa-f]{6}\b|\b0x[0-9A-Fa-f]{8}\b|QColor\(0x[0-9A-Fa-f]{2},)re"));
     const QDir root(clientDir());
-    QStringList found;
-    for (const QString &top : {QStringLiteral("features"), QStringLiteral("app")}) {
+    QStringList paths;
+    for (const QString &top : {QStringLiteral("features"), QStringLiteral("app"), QStringLiteral("core/widgets")}) {
         QDirIterator files(root.filePath(top), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                            QDirIterator::Subdirectories);
         while (files.hasNext()) {
             const QString path = files.next();
-            if (path.contains(QStringLiteral("/content/"))) {
-                continue;
-            }
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-                continue;
-            }
-            int number = 0;
-            while (!file.atEnd()) {
-                const QString line = QString::fromUtf8(file.readLine());
-                ++number;
-                if (literal.match(line).hasMatch()) {
-                    found.append(QStringLiteral("%1:%2: %3").arg(root.relativeFilePath(path)).arg(number).arg(line.trimmed()));
-                }
+            if (!path.contains(QStringLiteral("/content/"))) {
+                paths.append(path);
             }
         }
     }
+    return paths;
+}
+
+// "file:line: text" of each line of the screens that `pattern` matches.
+QStringList screenLinesMatching(const QRegularExpression &pattern)
+{
+    const QDir root(clientDir());
+    QStringList found;
+    for (const QString &path : screenSources()) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            continue;
+        }
+        int number = 0;
+        while (!file.atEnd()) {
+            const QString line = QString::fromUtf8(file.readLine());
+            ++number;
+            if (pattern.match(line).hasMatch()) {
+                found.append(
+                    QStringLiteral("%1:%2: %3").arg(root.relativeFilePath(path)).arg(number).arg(line.trimmed()));
+            }
+        }
+    }
+    return found;
+}
+
+// Screens take their colours from the theme by name (core/theme/ThemeColors.h).
+TEST(Layers, ScreensHoldNoColourLiterals)
+{
+    ASSERT_GT(screenSources().size(), 100);
+    static const QRegularExpression literal(
+        QStringLiteral(R"re(#[0-9A-Fa-f]{6}\b|\b0x[0-9A-Fa-f]{8}\b|QColor\(0x[0-9A-Fa-f]{2},)re"));
+    const QStringList found = screenLinesMatching(literal);
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 
