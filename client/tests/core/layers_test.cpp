@@ -195,6 +195,55 @@ TEST(Layers, ScreensHoldNoColourLiterals)
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 
+// Radii and spacings come from the theme by name too (core/theme/ThemeMetrics.h).
+// A spacing of 0 stays a literal: it means none, not a size.
+struct MetricRule {
+    const char *what;
+    const char *pattern;
+};
+const MetricRule kMetricRules[] = {
+    {"a corner radius in px (use cssPx(theme_radius::...))", R"re(radius:\s*\d+px)re"},
+    {"a spacing (use theme_space::...)", R"re(\bset(Horizontal|Vertical)?Spacing\(\s*0*[1-9]\d*\s*\))re"},
+};
+
+TEST(Layers, ScreensHoldNoRadiusOrSpacingLiterals)
+{
+    for (const MetricRule &rule : kMetricRules) {
+        const QStringList found = screenLinesMatching(QRegularExpression(QString::fromLatin1(rule.pattern)));
+        EXPECT_TRUE(found.isEmpty()) << rule.what << ":\n" << found.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST(Layers, TheMetricRulesTellLiteralsFromNames)
+{
+    struct Case {
+        const char *line;
+        bool literal;
+    };
+    const Case cases[] = {
+        {R"(setStyleSheet(QStringLiteral("QFrame { background: white; border-radius: 14px; }"));)", true},
+        {R"("border-top-left-radius: 10px; border-bottom-left-radius: 10px;")", true},
+        {R"("QPushButton { border-radius:16px; }")", true},
+        {R"(setStyleSheet(QStringLiteral("QFrame { border-radius: %1; }").arg(cssPx(theme_radius::card)));)", false},
+        {R"("QCheckBox::indicator { width: 18px; height: 18px; }")", false},
+        {"row->setSpacing(14);", true},
+        {"grid->setHorizontalSpacing(28);", true},
+        {"grid->setVerticalSpacing( 10 );", true},
+        {"row->setSpacing(0);", false},
+        {"row->setSpacing(theme_space::beside);", false},
+        {"column->setSpacing(widgets::ActionTile::kSpacing);", false},
+        {"style.setSpacing(spacing10);", false},
+    };
+    for (const Case &c : cases) {
+        const QString line = QString::fromLatin1(c.line);
+        bool matched = false;
+        for (const MetricRule &rule : kMetricRules) {
+            matched = matched || QRegularExpression(QString::fromLatin1(rule.pattern)).match(line).hasMatch();
+        }
+        EXPECT_EQ(matched, c.literal) << c.line;
+    }
+}
+
 TEST(Layers, TheRulesCatchEachKindOfBackEdge)
 {
     struct Case {
