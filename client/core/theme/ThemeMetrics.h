@@ -9,7 +9,8 @@ namespace lumivra {
 namespace theme_radius {
 inline constexpr int checkBox = 5;    // a check box's square
 inline constexpr int field = 8;       // text fields, small flat buttons
-inline constexpr int button = 10;     // main buttons, segmented choices, boxes inside a card
+inline constexpr int button = 10;     // main buttons, segmented choices, larger text boxes
+inline constexpr int innerBox = 10;   // a tinted or framed box inside a card
 inline constexpr int box = 12;        // message bar, video, rows and icon squares inside a card
 inline constexpr int card = 14;       // the cards of a list, chips
 inline constexpr int pill = 16;       // rounded buttons, chat bubbles, the current tab

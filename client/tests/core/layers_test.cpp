@@ -195,8 +195,8 @@ TEST(Layers, ScreensHoldNoColourLiterals)
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 
-// Radii and spacings come from the theme by name too (core/theme/ThemeMetrics.h).
-// A spacing of 0 stays a literal: it means none, not a size.
+// Radii, spacings and margins come from the theme by name too
+// (core/theme/ThemeMetrics.h). A 0 stays a literal: it means none, not a size.
 struct MetricRule {
     const char *what;
     const char *pattern;
@@ -204,10 +204,12 @@ struct MetricRule {
 const MetricRule kMetricRules[] = {
     {"a corner radius in px (use cssPx(theme_radius::...))", R"re(radius:\s*\d+px)re"},
     {"a spacing (use theme_space::...)", R"re(\bset(Horizontal|Vertical)?Spacing\(\s*0*[1-9]\d*\s*\))re"},
+    {"a margin (use theme_space::...)", R"re(\bsetContentsMargins\([^;]*(?<![\w.])0*[1-9]\d*\b)re"},
 };
 
 TEST(Layers, ScreensHoldNoRadiusOrSpacingLiterals)
 {
+    ASSERT_GT(screenSources().size(), 100);
     for (const MetricRule &rule : kMetricRules) {
         const QStringList found = screenLinesMatching(QRegularExpression(QString::fromLatin1(rule.pattern)));
         EXPECT_TRUE(found.isEmpty()) << rule.what << ":\n" << found.join(QLatin1Char('\n')).toStdString();
@@ -233,6 +235,11 @@ TEST(Layers, TheMetricRulesTellLiteralsFromNames)
         {"row->setSpacing(theme_space::beside);", false},
         {"column->setSpacing(widgets::ActionTile::kSpacing);", false},
         {"style.setSpacing(spacing10);", false},
+        {"row->setContentsMargins(16, 12, 16, 12);", true},
+        {"m_column->setContentsMargins(kSideMargin, 16, kSideMargin, kBottomGap);", true},
+        {"layout->setContentsMargins(0, 0, 0, 0);", false},
+        {"row->setContentsMargins(0, theme_space::gap, 0, theme_space::gap);", false},
+        {"layout->setContentsMargins(kPadding, kPadding, kPadding, kPadding + kSpaceBelow);", false},
     };
     for (const Case &c : cases) {
         const QString line = QString::fromLatin1(c.line);
