@@ -86,6 +86,13 @@ inline constexpr QRgb nearBlack = 0xDE000000; // 87 % black
 // "#RRGGBB" of a named colour, for style sheets.
 inline QString cssColor(QRgb rgb) { return QColor::fromRgb(rgb).name(QColor::HexRgb).toUpper(); }
 
+// "rgba(r,g,b,alpha)" of a named colour, for style sheets; `alpha` as a style
+// sheet reads it: up to 1 an opacity (0.12), above 1 out of 255 (160).
+inline QString cssRgba(QRgb rgb, double alpha)
+{
+    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(qRed(rgb)).arg(qGreen(rgb)).arg(qBlue(rgb)).arg(alpha);
+}
+
 // A style sheet with every "{name}" of a named colour replaced by its "#RRGGBB".
 QString themeStyle(QString styleSheet);
 

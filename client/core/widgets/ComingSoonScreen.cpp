@@ -3,6 +3,8 @@
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/content/ComingSoonContent.h"
 #include "core/router/RouterProvider.h"
+#include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/theme/VeyTheme.h"
 #include "core/widgets/kit/MaterialIcon.h"
 
@@ -25,7 +27,7 @@ ComingSoonScreen::ComingSoonScreen(const QString &title, QWidget *parent) : QWid
     barWidget->setProperty(vey_style::appBar, true);
     barWidget->setAttribute(Qt::WA_StyledBackground);
     auto *bar = new QHBoxLayout(barWidget);
-    bar->setContentsMargins(8, 8, 16, 8);
+    bar->setContentsMargins(theme_space::gap, theme_space::gap, theme_space::inset, theme_space::gap);
     if (routerProvider().canPop()) {
         auto *back = new QToolButton(barWidget);
         back->setObjectName(QStringLiteral("backButton"));
@@ -50,9 +52,10 @@ ComingSoonScreen::ComingSoonScreen(const QString &title, QWidget *parent) : QWid
     card->setMinimumWidth(280);
     card->setMaximumWidth(360);
     auto *cardLayout = new QVBoxLayout(card);
-    cardLayout->setContentsMargins(24, 24, 24, 24);
+    cardLayout->setContentsMargins(theme_space::page, theme_space::page, theme_space::page, theme_space::page);
     auto *icon = new QLabel(card);
-    icon->setPixmap(widgets::materialPixmap(QStringLiteral("construction"), QColor(0xFF9E9E9E), 48, devicePixelRatioF()));
+    icon->setPixmap(
+        widgets::materialPixmap(QStringLiteral("construction"), QColor(theme_colors::greyMid), 48, devicePixelRatioF()));
     icon->setAlignment(Qt::AlignCenter);
     cardLayout->addWidget(icon);
     auto *text = new QLabel(title + QLatin1Char(' ') + localized(comingSoonContent(), language).isComingSoon, card);

@@ -3,6 +3,7 @@
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/SupportedLanguages.h"
 #include "core/i18n/content/LanguagePickerContent.h"
+#include "core/theme/ThemeColors.h"
 #include "core/widgets/kit/BottomSheet.h"
 
 #include <QPointer>
@@ -37,8 +38,8 @@ LanguagePickerRows::LanguagePickerRows(QWidget *parent) : QWidget(parent)
         row->setCursor(Qt::PointingHandCursor);
         const bool selected = code == current;
         row->setText(localeDisplayName(code) + (selected ? QStringLiteral("   ✓") : QString()));
-        row->setStyleSheet(selected ? QStringLiteral("QPushButton { color: #0284C7; text-align: left; padding: 10px; }")
-                                    : QStringLiteral("QPushButton { text-align: left; padding: 10px; }"));
+        const QString color = selected ? QStringLiteral("color: {brand}; ") : QString();
+        row->setStyleSheet(themeStyle(QStringLiteral("QPushButton { %1text-align: left; padding: 10px; }").arg(color)));
         connect(row, &QPushButton::clicked, this, [this, code] {
             chooseLanguage(code);
             Q_EMIT chosen(code);

@@ -3,6 +3,8 @@
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/SupportedLanguages.h"
 #include "core/i18n/content/LanguagePickerContent.h"
+#include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/LanguagePicker.h"
 #include "core/widgets/kit/MaterialIcon.h"
 
@@ -11,7 +13,9 @@ namespace lumivra {
 LanguageSelectorButton::LanguageSelectorButton(QWidget *parent) : QPushButton(parent)
 {
     setObjectName(QStringLiteral("LanguageSelectorButton"));
-    setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #0284C7; border-radius: 16px; padding: 6px 14px; }"));
+    setStyleSheet(
+        themeStyle(QStringLiteral("QPushButton { border: 1px solid {brand}; border-radius: %1; padding: 6px 14px; }"))
+                      .arg(cssPx(theme_radius::pill)));
     // The globe comes from the icon font: emoji fonts are not a given on every desktop.
     setIcon(widgets::materialIcon(QStringLiteral("language"), Qt::white, 18));
     setIconSize(QSize(18, 18));

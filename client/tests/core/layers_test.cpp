@@ -143,36 +143,112 @@ TEST(Layers, NoIncludePointsBackUpALayer)
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
-// Screens take their colours from the theme by name (core/theme/ThemeColors.h).
-TEST(Layers, ScreensHoldNoColourLiterals)
+// The screens' sources: each feature's widgets (its texts in content/ aside),
+// the app and the shared widgets.
+QStringList screenSources()
 {
-    static const QRegularExpression literal(
-        QStringLiteral(R"re(#[0-9A-Fa-f]{6}\b|\b0x[0-9A-Fa-f]{8}\b|QColor\(0x[0-9A-Fa-f]{2},)re"));
     const QDir root(clientDir());
-    QStringList found;
-    for (const QString &top : {QStringLiteral("features"), QStringLiteral("app")}) {
+    QStringList paths;
+    for (const QString &top : {QStringLiteral("features"), QStringLiteral("app"), QStringLiteral("core/widgets")}) {
         QDirIterator files(root.filePath(top), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                            QDirIterator::Subdirectories);
         while (files.hasNext()) {
             const QString path = files.next();
-            if (path.contains(QStringLiteral("/content/"))) {
-                continue;
-            }
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-                continue;
-            }
-            int number = 0;
-            while (!file.atEnd()) {
-                const QString line = QString::fromUtf8(file.readLine());
-                ++number;
-                if (literal.match(line).hasMatch()) {
-                    found.append(QStringLiteral("%1:%2: %3").arg(root.relativeFilePath(path)).arg(number).arg(line.trimmed()));
-                }
+            if (!path.contains(QStringLiteral("/content/"))) {
+                paths.append(path);
             }
         }
     }
+    return paths;
+}
+
+// "file:line: text" of each line of the screens that `pattern` matches.
+QStringList screenLinesMatching(const QRegularExpression &pattern)
+{
+    const QDir root(clientDir());
+    QStringList found;
+    for (const QString &path : screenSources()) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            continue;
+        }
+        int number = 0;
+        while (!file.atEnd()) {
+            const QString line = QString::fromUtf8(file.readLine());
+            ++number;
+            if (pattern.match(line).hasMatch()) {
+                found.append(
+                    QStringLiteral("%1:%2: %3").arg(root.relativeFilePath(path)).arg(number).arg(line.trimmed()));
+            }
+        }
+    }
+    return found;
+}
+
+// Screens take their colours from the theme by name (core/theme/ThemeColors.h).
+TEST(Layers, ScreensHoldNoColourLiterals)
+{
+    ASSERT_GT(screenSources().size(), 100);
+    static const QRegularExpression literal(
+        QStringLiteral(R"re(#[0-9A-Fa-f]{6}\b|\b0x[0-9A-Fa-f]{8}\b|QColor\(0x[0-9A-Fa-f]{2},)re"));
+    const QStringList found = screenLinesMatching(literal);
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// Radii, spacings and margins come from the theme by name too
+// (core/theme/ThemeMetrics.h). A 0 stays a literal: it means none, not a size.
+struct MetricRule {
+    const char *what;
+    const char *pattern;
+};
+const MetricRule kMetricRules[] = {
+    {"a corner radius in px (use cssPx(theme_radius::...))", R"re(radius:\s*\d+px)re"},
+    {"a spacing (use theme_space::...)", R"re(\bset(Horizontal|Vertical)?Spacing\(\s*0*[1-9]\d*\s*\))re"},
+    {"a margin (use theme_space::...)", R"re(\bsetContentsMargins\([^;]*(?<![\w.])0*[1-9]\d*\b)re"},
+};
+
+TEST(Layers, ScreensHoldNoRadiusOrSpacingLiterals)
+{
+    ASSERT_GT(screenSources().size(), 100);
+    for (const MetricRule &rule : kMetricRules) {
+        const QStringList found = screenLinesMatching(QRegularExpression(QString::fromLatin1(rule.pattern)));
+        EXPECT_TRUE(found.isEmpty()) << rule.what << ":\n" << found.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST(Layers, TheMetricRulesTellLiteralsFromNames)
+{
+    struct Case {
+        const char *line;
+        bool literal;
+    };
+    const Case cases[] = {
+        {R"(setStyleSheet(QStringLiteral("QFrame { background: white; border-radius: 14px; }"));)", true},
+        {R"("border-top-left-radius: 10px; border-bottom-left-radius: 10px;")", true},
+        {R"("QPushButton { border-radius:16px; }")", true},
+        {R"(setStyleSheet(QStringLiteral("QFrame { border-radius: %1; }").arg(cssPx(theme_radius::card)));)", false},
+        {R"("QCheckBox::indicator { width: 18px; height: 18px; }")", false},
+        {"row->setSpacing(14);", true},
+        {"grid->setHorizontalSpacing(28);", true},
+        {"grid->setVerticalSpacing( 10 );", true},
+        {"row->setSpacing(0);", false},
+        {"row->setSpacing(theme_space::beside);", false},
+        {"column->setSpacing(widgets::ActionTile::kSpacing);", false},
+        {"style.setSpacing(spacing10);", false},
+        {"row->setContentsMargins(16, 12, 16, 12);", true},
+        {"m_column->setContentsMargins(kSideMargin, 16, kSideMargin, kBottomGap);", true},
+        {"layout->setContentsMargins(0, 0, 0, 0);", false},
+        {"row->setContentsMargins(0, theme_space::gap, 0, theme_space::gap);", false},
+        {"layout->setContentsMargins(kPadding, kPadding, kPadding, kPadding + kSpaceBelow);", false},
+    };
+    for (const Case &c : cases) {
+        const QString line = QString::fromLatin1(c.line);
+        bool matched = false;
+        for (const MetricRule &rule : kMetricRules) {
+            matched = matched || QRegularExpression(QString::fromLatin1(rule.pattern)).match(line).hasMatch();
+        }
+        EXPECT_EQ(matched, c.literal) << c.line;
+    }
 }
 
 TEST(Layers, TheRulesCatchEachKindOfBackEdge)

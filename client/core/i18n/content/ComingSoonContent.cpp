@@ -5,11 +5,11 @@ namespace lumivra {
 const LocalizedMap<ComingSoonContent> &comingSoonContent()
 {
     static const LocalizedMap<ComingSoonContent> content{
-        {QStringLiteral("en"), {QStringLiteral("is coming soon")}},
-        {QStringLiteral("es"), {QStringLiteral("llegará pronto")}},
-        {QStringLiteral("af"), {QStringLiteral("kom binnekort")}},
-        {QStringLiteral("zu"), {QStringLiteral("kuza maduze")}},
-        {QStringLiteral("st"), {QStringLiteral("e tla haufinyane")}},
+        {QStringLiteral("en"), {.isComingSoon = QStringLiteral("is coming soon")}},
+        {QStringLiteral("es"), {.isComingSoon = QStringLiteral("llegará pronto")}},
+        {QStringLiteral("af"), {.isComingSoon = QStringLiteral("kom binnekort")}},
+        {QStringLiteral("zu"), {.isComingSoon = QStringLiteral("kuza maduze")}},
+        {QStringLiteral("st"), {.isComingSoon = QStringLiteral("e tla haufinyane")}},
     };
     return content;
 }

@@ -5,11 +5,12 @@ namespace lumivra {
 const LocalizedMap<LanguagePickerContent> &languagePickerContent()
 {
     static const LocalizedMap<LanguagePickerContent> content{
-        {QStringLiteral("en"), {QStringLiteral("Language"), QStringLiteral("Change language")}},
-        {QStringLiteral("es"), {QStringLiteral("Idioma"), QStringLiteral("Cambiar idioma")}},
-        {QStringLiteral("af"), {QStringLiteral("Taal"), QStringLiteral("Verander taal")}},
-        {QStringLiteral("zu"), {QStringLiteral("Ulimi"), QStringLiteral("Shintsha ulimi")}},
-        {QStringLiteral("st"), {QStringLiteral("Puo"), QStringLiteral("Fetola puo")}},
+        {QStringLiteral("en"), {.title = QStringLiteral("Language"),
+                                .changeLanguage = QStringLiteral("Change language")}},
+        {QStringLiteral("es"), {.title = QStringLiteral("Idioma"), .changeLanguage = QStringLiteral("Cambiar idioma")}},
+        {QStringLiteral("af"), {.title = QStringLiteral("Taal"), .changeLanguage = QStringLiteral("Verander taal")}},
+        {QStringLiteral("zu"), {.title = QStringLiteral("Ulimi"), .changeLanguage = QStringLiteral("Shintsha ulimi")}},
+        {QStringLiteral("st"), {.title = QStringLiteral("Puo"), .changeLanguage = QStringLiteral("Fetola puo")}},
     };
     return content;
 }

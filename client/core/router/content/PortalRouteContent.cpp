@@ -5,11 +5,11 @@ namespace lumivra {
 const LocalizedMap<PortalRouteContent> &portalRouteContent()
 {
     static const LocalizedMap<PortalRouteContent> content{
-        {QStringLiteral("en"), {QStringLiteral("Could not load your profile: ")}},
-        {QStringLiteral("es"), {QStringLiteral("No se pudo cargar tu perfil: ")}},
-        {QStringLiteral("af"), {QStringLiteral("Kon nie jou profiel laai nie: ")}},
-        {QStringLiteral("zu"), {QStringLiteral("Akukwazekanga ukulayisha iphrofayela yakho: ")}},
-        {QStringLiteral("st"), {QStringLiteral("Ha ho a kgoneha ho kenya profaele ya hao: ")}},
+        {QStringLiteral("en"), {.couldNotLoadProfile = QStringLiteral("Could not load your profile: ")}},
+        {QStringLiteral("es"), {.couldNotLoadProfile = QStringLiteral("No se pudo cargar tu perfil: ")}},
+        {QStringLiteral("af"), {.couldNotLoadProfile = QStringLiteral("Kon nie jou profiel laai nie: ")}},
+        {QStringLiteral("zu"), {.couldNotLoadProfile = QStringLiteral("Akukwazekanga ukulayisha iphrofayela yakho: ")}},
+        {QStringLiteral("st"), {.couldNotLoadProfile = QStringLiteral("Ha ho a kgoneha ho kenya profaele ya hao: ")}},
     };
     return content;
 }

@@ -5,14 +5,24 @@ namespace lumivra {
 const LocalizedMap<TestAccountRoleSwitcherContent> &testAccountRoleSwitcherContent()
 {
     static const LocalizedMap<TestAccountRoleSwitcherContent> content{
-        {QStringLiteral("en"), {"Switch portal (test account)", "Switch portal", "Could not switch role: "}},
+        {QStringLiteral("en"), {.tooltip = "Switch portal (test account)",
+                                .sheetTitle = "Switch portal",
+                                .errorPrefix = "Could not switch role: "}},
         {QStringLiteral("es"),
-         {"Cambiar de portal (cuenta de prueba)", "Cambiar de portal", "No se pudo cambiar el rol: "}},
-        {QStringLiteral("af"), {"Wissel portaal (toetsrekening)", "Wissel portaal", "Kon nie die rol wissel nie: "}},
+         {.tooltip = "Cambiar de portal (cuenta de prueba)",
+          .sheetTitle = "Cambiar de portal",
+          .errorPrefix = "No se pudo cambiar el rol: "}},
+        {QStringLiteral("af"), {.tooltip = "Wissel portaal (toetsrekening)",
+                                .sheetTitle = "Wissel portaal",
+                                .errorPrefix = "Kon nie die rol wissel nie: "}},
         {QStringLiteral("zu"),
-         {"Shintsha iphothali (i-akhawunti yokuhlola)", "Shintsha iphothali", "Ayikwazanga ukushintsha indima: "}},
+         {.tooltip = "Shintsha iphothali (i-akhawunti yokuhlola)",
+          .sheetTitle = "Shintsha iphothali",
+          .errorPrefix = "Ayikwazanga ukushintsha indima: "}},
         {QStringLiteral("st"),
-         {"Fetola potale (akhaonto ya teko)", "Fetola potale", "Ha e a kgona ho fetola karolo: "}},
+         {.tooltip = "Fetola potale (akhaonto ya teko)",
+          .sheetTitle = "Fetola potale",
+          .errorPrefix = "Ha e a kgona ho fetola karolo: "}},
     };
     return content;
 }

@@ -1,6 +1,8 @@
 #include "core/widgets/account/AccountUi.h"
 
 #include "core/router/RouterProvider.h"
+#include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/theme/ThemeProviders.h"
 #include "core/theme/VeyTheme.h"
 #include "core/widgets/kit/MaterialIcon.h"
@@ -23,11 +25,11 @@ QWidget *appBar(QWidget *screen, const QString &title, QLabel **titleLabel)
     bar->setProperty(vey_style::appBar, true);
     bar->setAttribute(Qt::WA_StyledBackground);
     auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(8, 8, 16, 8);
+    row->setContentsMargins(theme_space::gap, theme_space::gap, theme_space::inset, theme_space::gap);
     if (routerProvider().canPop()) {
         auto *back = new QToolButton(bar);
         back->setObjectName(QStringLiteral("backButton"));
-        back->setIcon(widgets::materialIcon(QStringLiteral("arrow_back"), QColor(0x33, 0x41, 0x55)));
+        back->setIcon(widgets::materialIcon(QStringLiteral("arrow_back"), QColor(theme_colors::body)));
         back->setIconSize(QSize(24, 24));
         back->setAutoRaise(true);
         back->setCursor(Qt::PointingHandCursor);
@@ -60,14 +62,14 @@ QVBoxLayout *centredColumn(QWidget *screen, QVBoxLayout *screenLayout, int maxWi
     canvas->setObjectName(QStringLiteral("formCanvas"));
     canvas->setAutoFillBackground(false);
     auto *row = new QHBoxLayout(canvas);
-    row->setContentsMargins(24, 16, 24, 24);
+    row->setContentsMargins(theme_space::page, theme_space::inset, theme_space::page, theme_space::page);
     auto *column = new QWidget(canvas);
     column->setObjectName(QStringLiteral("formColumn"));
     column->setMaximumWidth(maxWidth);
     column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(0, 0, 0, 0);
-    columnLayout->setSpacing(12);
+    columnLayout->setSpacing(theme_space::block);
     row->addStretch(1);
     row->addWidget(column, 100);
     row->addStretch(1);
@@ -99,20 +101,20 @@ void styleFilled(QPushButton *button, const QString &color)
 {
     button->setMinimumHeight(44);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %3;"
                                          " padding: 10px 16px; font-weight: 600; }"
-                                         "QPushButton:disabled { background: %1; color: rgba(255,255,255,160); }")
-                              .arg(color));
+                                         "QPushButton:disabled { background: %1; color: %2; }")
+                              .arg(color, cssRgba(theme_colors::white, 160)).arg(cssPx(theme_radius::button)));
 }
 
 void styleOutlined(QPushButton *button)
 {
     button->setMinimumHeight(42);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral(
-        "QPushButton { background: white; color: #0284C7; border: 1px solid #0284C7; border-radius: 10px;"
+    button->setStyleSheet(themeStyle(QStringLiteral(
+        "QPushButton { background: white; color: {brand}; border: 1px solid {brand}; border-radius: %1;"
         " padding: 8px 16px; font-weight: 600; }"
-        "QPushButton:hover { background: #F0F9FF; }"));
+        "QPushButton:hover { background: {brandWash}; }")).arg(cssPx(theme_radius::button)));
 }
 
 QPushButton *textLink(const QString &text, QWidget *parent)
@@ -120,9 +122,9 @@ QPushButton *textLink(const QString &text, QWidget *parent)
     auto *link = new QPushButton(text, parent);
     link->setFlat(true);
     link->setCursor(Qt::PointingHandCursor);
-    link->setStyleSheet(QStringLiteral("QPushButton { color: #0284C7; border: none; background: transparent;"
-                                       " padding: 4px; font-weight: 600; }"
-                                       "QPushButton:hover { text-decoration: underline; }"));
+    link->setStyleSheet(themeStyle(QStringLiteral("QPushButton { color: {brand}; border: none; background: transparent;"
+                                                  " padding: 4px; font-weight: 600; }"
+                                                  "QPushButton:hover { text-decoration: underline; }")));
     return link;
 }
 
@@ -143,7 +145,7 @@ QLabel *note(const QString &text, QWidget *parent, int pixelSize)
 {
     auto *label = new QLabel(text, parent);
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: #64748B; font-size: %1px;").arg(pixelSize));
+    label->setStyleSheet(themeStyle(QStringLiteral("color: {muted}; font-size: %1px;")).arg(pixelSize));
     return label;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/theme/ThemeColors.h"
+
 #include <QString>
 
 class QBoxLayout;
@@ -24,7 +26,7 @@ QVBoxLayout *centredColumn(QWidget *screen, QVBoxLayout *screenLayout, int maxWi
                            OnBackdrop onBackdrop = OnBackdrop::Card);
 
 // Brand-filled main buttons, outlined buttons and text links.
-void styleFilled(QPushButton *button, const QString &color = QStringLiteral("#0284C7"));
+void styleFilled(QPushButton *button, const QString &color = cssColor(theme_colors::brand));
 void styleOutlined(QPushButton *button);
 QPushButton *textLink(const QString &text, QWidget *parent);
 // A button label shown as written: "&" would otherwise mark a keyboard shortcut.

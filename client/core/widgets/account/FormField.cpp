@@ -1,5 +1,8 @@
 #include "core/widgets/account/FormField.h"
 
+#include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -10,14 +13,14 @@ FormField::FormField(const QString &label, QWidget *parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    m_label->setStyleSheet(QStringLiteral("color: #334155; font-weight: 600;"));
+    layout->setSpacing(theme_space::tight);
+    m_label->setStyleSheet(themeStyle(QStringLiteral("color: {body}; font-weight: 600;")));
     m_edit->setMinimumHeight(38);
-    m_edit->setStyleSheet(QStringLiteral(
-        "QLineEdit { background: white; border: 1px solid #CBD5E1; border-radius: 8px; padding: 6px 10px; }"
-        "QLineEdit:focus { border: 1px solid #0284C7; }"
-        "QLineEdit:disabled { background: #F1F5F9; color: #94A3B8; }"));
-    m_error->setStyleSheet(QStringLiteral("color: #DC2626; font-size: 12px;"));
+    m_edit->setStyleSheet(themeStyle(QStringLiteral(
+        "QLineEdit { background: white; border: 1px solid {borderStrong}; border-radius: %1; padding: 6px 10px; }"
+        "QLineEdit:focus { border: 1px solid {brand}; }"
+        "QLineEdit:disabled { background: {surfaceSoft}; color: {faint}; }")).arg(cssPx(theme_radius::field)));
+    m_error->setStyleSheet(themeStyle(QStringLiteral("color: {danger}; font-size: 12px;")));
     m_error->setWordWrap(true);
     m_error->hide();
     layout->addWidget(m_label);

@@ -1,5 +1,6 @@
 #include "core/widgets/account/NewPasswordForm.h"
 
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/kit/BusyButton.h"
 #include "core/widgets/kit/ErrorLine.h"
 #include "core/auth/AccountFieldRules.h"
@@ -18,7 +19,7 @@ NewPasswordForm::NewPasswordForm(const Texts &texts, const QString &buttonObject
     setObjectName(QStringLiteral("NewPasswordForm"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    layout->setSpacing(theme_space::block);
     m_password = new FormField(texts.passwordLabel, this);
     m_password->setObscured(true);
     layout->addWidget(m_password);

@@ -2,6 +2,7 @@
 
 #include "core/auth/AccountFieldRules.h"
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/forms/UpperCaseTextFormatter.h"
 
 namespace lumivra::widgets {
@@ -11,8 +12,8 @@ TypedConfirmationField::TypedConfirmationField(const QString &placeholder, QWidg
     setPlaceholderText(placeholder);
     setMinimumHeight(38);
     setStyleSheet(themeStyle(QStringLiteral(
-        "QLineEdit { background: white; border: 1px solid {borderStrong}; border-radius: 8px; padding: 6px 10px; }"
-        "QLineEdit:focus { border: 1px solid {danger}; }")));
+        "QLineEdit { background: white; border: 1px solid {borderStrong}; border-radius: %1; padding: 6px 10px; }"
+        "QLineEdit:focus { border: 1px solid {danger}; }")).arg(cssPx(theme_radius::field)));
     setValidator(new UpperCaseTextFormatter(this));
 }
 

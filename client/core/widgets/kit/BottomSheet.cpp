@@ -1,5 +1,8 @@
 #include "core/widgets/kit/BottomSheet.h"
 
+#include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -34,12 +37,14 @@ BottomSheet::BottomSheet(QWidget *window, const QString &title, QWidget *content
     m_panel->setObjectName(QStringLiteral("BottomSheet"));
     m_panel->setAttribute(Qt::WA_StyledBackground);
     m_panel->setStyleSheet(QStringLiteral(
-        "QWidget#BottomSheet { background: white; border-top-left-radius: 20px; border-top-right-radius: 20px; }"));
+        "QWidget#BottomSheet { background: white; border-top-left-radius: %1; border-top-right-radius: %1; }")
+                               .arg(cssPx(theme_radius::panel)));
     auto *layout = new QVBoxLayout(m_panel);
-    layout->setContentsMargins(20, 12, 20, 20);
+    layout->setContentsMargins(theme_space::section, theme_space::block, theme_space::section, theme_space::section);
     auto *handle = new QWidget(m_panel);
     handle->setFixedSize(40, 4);
-    handle->setStyleSheet(QStringLiteral("background: #CBD5E1; border-radius: 2px;"));
+    handle->setStyleSheet(themeStyle(QStringLiteral("background: {borderStrong}; border-radius: %1;"))
+                              .arg(cssPx(theme_radius::roundEnds(4))));
     layout->addWidget(handle, 0, Qt::AlignHCenter);
     if (!title.isEmpty()) {
         auto *heading = new QLabel(title, m_panel);

@@ -1,5 +1,7 @@
 #include "core/widgets/kit/ErrorLine.h"
 
+#include "core/theme/ThemeColors.h"
+
 namespace lumivra::widgets {
 
 ErrorLine::ErrorLine(QWidget *parent) : QLabel(parent)
@@ -7,7 +9,7 @@ ErrorLine::ErrorLine(QWidget *parent) : QLabel(parent)
     setObjectName(QStringLiteral("ErrorLine"));
     setWordWrap(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse);
-    setStyleSheet(QStringLiteral("color: #DC2626;"));
+    setStyleSheet(themeStyle(QStringLiteral("color: {danger};")));
     hide();
 }
 

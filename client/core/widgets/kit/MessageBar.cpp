@@ -1,5 +1,8 @@
 #include "core/widgets/kit/MessageBar.h"
 
+#include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
+
 #include <QEvent>
 #include <QTimer>
 
@@ -15,8 +18,9 @@ MessageBar::MessageBar(QWidget *window) : QLabel(window), m_timer(new QTimer(thi
     setObjectName(QStringLiteral("MessageBar"));
     setWordWrap(true);
     setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
-    setStyleSheet(QStringLiteral("QLabel#MessageBar { background: #1E293B; color: white; border-radius: 12px;"
-                                 " padding: 12px 16px; }"));
+    setStyleSheet(themeStyle(QStringLiteral("QLabel#MessageBar { background: {headingSoft}; color: white;"
+                                            " border-radius: %1; padding: 12px 16px; }"))
+                      .arg(cssPx(theme_radius::box)));
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, &QWidget::hide);
     window->installEventFilter(this);

@@ -1,5 +1,7 @@
 #include "core/widgets/kit/ModalDialog.h"
 
+#include "core/theme/ThemeMetrics.h"
+
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,7 +24,7 @@ QCoro::Task<int> showModalDialog(QWidget *parent, const QString &title, const QS
     dialog->setModal(true);
     dialog->setMinimumWidth(360);
     auto *layout = new QVBoxLayout(dialog);
-    layout->setContentsMargins(24, 24, 24, 16);
+    layout->setContentsMargins(theme_space::page, theme_space::page, theme_space::page, theme_space::inset);
     auto *heading = new QLabel(title, dialog);
     QFont font = heading->font();
     font.setBold(true);

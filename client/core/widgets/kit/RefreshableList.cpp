@@ -1,5 +1,6 @@
 #include "core/widgets/kit/RefreshableList.h"
 
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/portal/PortalHomeLayout.h"
 
 #include <QLabel>
@@ -113,7 +114,7 @@ void RefreshableList::showMessage(const QString &text)
 {
     auto *canvas = new QWidget;
     auto *layout = new QVBoxLayout(canvas);
-    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setContentsMargins(theme_space::page, theme_space::page, theme_space::page, theme_space::page);
     auto *label = new QLabel(text, canvas);
     label->setObjectName(QStringLiteral("listMessage"));
     label->setAlignment(Qt::AlignCenter);
@@ -130,14 +131,14 @@ void RefreshableList::showItems(const QList<QWidget *> &items)
 {
     auto *canvas = new QWidget;
     auto *row = new QHBoxLayout(canvas);
-    row->setContentsMargins(16, 12, 16, 24);
+    row->setContentsMargins(theme_space::inset, theme_space::block, theme_space::inset, theme_space::page);
     auto *column = new QWidget(canvas);
     column->setObjectName(QStringLiteral("listColumn"));
     column->setMaximumWidth(kColumnWidth);
     column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(0, 0, 0, 0);
-    columnLayout->setSpacing(8);
+    columnLayout->setSpacing(theme_space::gap);
     for (QWidget *item : items) {
         item->setParent(column);
         columnLayout->addWidget(item);

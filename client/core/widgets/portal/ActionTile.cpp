@@ -1,5 +1,7 @@
 #include "core/widgets/portal/ActionTile.h"
 
+#include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/kit/MaterialIcon.h"
 
 #include <QHBoxLayout>
@@ -10,13 +12,6 @@
 
 namespace lumivra::widgets {
 
-namespace {
-QString rgba(const QColor &color, double alpha)
-{
-    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(color.red()).arg(color.green()).arg(color.blue()).arg(alpha);
-}
-} // namespace
-
 ActionTile::ActionTile(const QString &title, const QString &iconName, std::function<void()> onTap, QColor color,
                        const QString &subtitle, QWidget *parent)
     : QFrame(parent), m_onTap(std::move(onTap))
@@ -24,22 +19,24 @@ ActionTile::ActionTile(const QString &title, const QString &iconName, std::funct
     setObjectName(QStringLiteral("ActionTile"));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    setStyleSheet(QStringLiteral("QFrame#ActionTile { background: white; border-radius: 18px; border: 1px solid %1; }"
+    setStyleSheet(QStringLiteral("QFrame#ActionTile { background: white; border-radius: %3; border: 1px solid %1; }"
                                  "QFrame#ActionTile:focus { border: 2px solid %2; }")
-                      .arg(rgba(color, 0.15), color.name()));
+                      .arg(cssRgba(color.rgb(), 0.15), color.name()).arg(cssPx(theme_radius::actionTile)));
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(14, 12, 14, 12);
-    row->setSpacing(14);
+    row->setContentsMargins(theme_space::beside, theme_space::block, theme_space::beside, theme_space::block);
+    row->setSpacing(theme_space::beside);
 
     auto *icon = new QLabel(this);
     icon->setFixedSize(44, 44);
     icon->setAlignment(Qt::AlignCenter);
     icon->setPixmap(materialPixmap(iconName, color, 24, devicePixelRatioF()));
-    icon->setStyleSheet(QStringLiteral("background: %1; border-radius: 12px; border: none;").arg(rgba(color, 0.12)));
+    icon->setStyleSheet(QStringLiteral("background: %1; border-radius: %2; border: none;")
+                            .arg(cssRgba(color.rgb(), 0.12))
+                            .arg(cssPx(theme_radius::box)));
     row->addWidget(icon);
 
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(theme_space::lines);
     auto *titleLabel = new QLabel(title, this);
     titleLabel->setObjectName(QStringLiteral("ActionTileTitle"));
     titleLabel->setStyleSheet(QStringLiteral("font-weight: 600; border: none; background: transparent;"));
@@ -49,13 +46,14 @@ ActionTile::ActionTile(const QString &title, const QString &iconName, std::funct
         auto *subtitleLabel = new QLabel(subtitle, this);
         subtitleLabel->setWordWrap(true);
         subtitleLabel->setStyleSheet(
-            QStringLiteral("color: #64748B; font-size: 12px; border: none; background: transparent;"));
+            themeStyle(QStringLiteral("color: {muted}; font-size: 12px; border: none; background: transparent;")));
         texts->addWidget(subtitleLabel);
     }
     row->addLayout(texts, 1);
 
     auto *chevron = new QLabel(this);
-    chevron->setPixmap(materialPixmap(QStringLiteral("chevron_right"), QColor(0xFF94A3B8), 22, devicePixelRatioF()));
+    chevron->setPixmap(
+        materialPixmap(QStringLiteral("chevron_right"), QColor(theme_colors::faint), 22, devicePixelRatioF()));
     chevron->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
     row->addWidget(chevron);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
+
 #include <QColor>
 #include <QFrame>
 
@@ -7,7 +10,7 @@
 
 namespace lumivra::widgets {
 
-inline constexpr QRgb kBrandColor = 0xFF0284C7;
+inline constexpr QRgb kBrandColor = theme_colors::brand;
 
 // A white tile on a portal home: coloured icon square, title, optional
 // subtitle and a chevron. Tapping (or Enter/Space when focused) runs onTap.
@@ -18,7 +21,7 @@ public:
                QColor color = QColor(kBrandColor), const QString &subtitle = {}, QWidget *parent = nullptr);
 
     // Spacing to use between stacked tiles.
-    static constexpr int kSpacing = 12;
+    static constexpr int kSpacing = theme_space::block;
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -4,6 +4,8 @@
 #include "core/i18n/Localized.h"
 #include "core/shell/content/PortalHeaderChromeContent.h"
 #include "core/theme/HolidayPackNotifier.h"
+#include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/theme/ThemePackNotifier.h"
 #include "core/theme/ThemeProviders.h"
 #include "core/widgets/kit/MaterialIcon.h"
@@ -20,7 +22,7 @@ namespace lumivra::widgets {
 
 namespace {
 
-constexpr QRgb kHeadingColor = 0xFF0C4A6E;
+constexpr QRgb kHeadingColor = theme_colors::appBarText;
 
 void setTextColor(QLabel *label, const QColor &color)
 {
@@ -50,10 +52,10 @@ PortalHeader::PortalHeader(const Profile &profile, std::function<void()> onSetti
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    row->setSpacing(theme_space::gap);
 
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(theme_space::lines);
     m_greeting->setObjectName(QStringLiteral("PortalHeaderGreeting"));
     m_greeting->setText(chrome.hello + QLatin1Char(' ') + profile.displayName);
     m_greeting->setWordWrap(true);

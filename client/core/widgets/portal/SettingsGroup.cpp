@@ -2,6 +2,8 @@
 
 #include "core/state/ProviderRegistry.h"
 #include "core/theme/HolidayPackNotifier.h"
+#include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/theme/ThemeProviders.h"
 
 #include <QApplication>
@@ -17,7 +19,7 @@ SettingsGroup::SettingsGroup(const QString &title, const QList<QWidget *> &rows,
     setObjectName(QStringLiteral("SettingsGroup"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    layout->setSpacing(theme_space::gap);
     if (!title.isEmpty()) {
         auto *heading = new QLabel(title.toUpper(), this);
         heading->setObjectName(QStringLiteral("SettingsGroupTitle"));
@@ -30,7 +32,7 @@ SettingsGroup::SettingsGroup(const QString &title, const QList<QWidget *> &rows,
         const auto follow = [heading] {
             const bool holiday = ProviderRegistry::exists("holidayPack") && holidayPackProvider().value().has_value();
             heading->setStyleSheet(holiday ? QStringLiteral("color: white; padding-left: 4px;")
-                                           : QStringLiteral("color: #64748B; padding-left: 4px;"));
+                                           : themeStyle(QStringLiteral("color: {muted}; padding-left: 4px;")));
         };
         follow();
         onBackdropChange(heading, follow);
@@ -38,15 +40,16 @@ SettingsGroup::SettingsGroup(const QString &title, const QList<QWidget *> &rows,
     }
     auto *card = new QFrame(this);
     card->setObjectName(QStringLiteral("SettingsCard"));
-    card->setStyleSheet(QStringLiteral("QFrame#SettingsCard { background: white; border-radius: 20px; }"));
+    card->setStyleSheet(QStringLiteral("QFrame#SettingsCard { background: white; border-radius: %1; }")
+                            .arg(cssPx(theme_radius::panel)));
     auto *cardLayout = new QVBoxLayout(card);
-    cardLayout->setContentsMargins(0, 4, 0, 4);
+    cardLayout->setContentsMargins(0, theme_space::tight, 0, theme_space::tight);
     cardLayout->setSpacing(0);
     for (int index = 0; index < rows.size(); ++index) {
         if (index > 0) {
             auto *divider = new QFrame(card);
             divider->setFixedHeight(1);
-            divider->setStyleSheet(QStringLiteral("background: #E2E8F0; margin-left: 56px;"));
+            divider->setStyleSheet(themeStyle(QStringLiteral("background: {border}; margin-left: 56px;")));
             cardLayout->addWidget(divider);
         }
         rows[index]->setParent(card);
@@ -59,7 +62,7 @@ HomeSectionHeader::HomeSectionHeader(const QString &title, QWidget *parent) : QW
 {
     setObjectName(QStringLiteral("HomeSectionHeader"));
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 8, 0, 4);
+    layout->setContentsMargins(0, theme_space::gap, 0, theme_space::tight);
     auto *label = new QLabel(title, this);
     QFont font = label->font();
     font.setBold(true);

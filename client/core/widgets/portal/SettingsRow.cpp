@@ -1,5 +1,7 @@
 #include "core/widgets/portal/SettingsRow.h"
 
+#include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/kit/MaterialIcon.h"
 
 #include <QHBoxLayout>
@@ -19,14 +21,14 @@ SettingsRow::SettingsRow(const QString &title, const QString &iconName, const QS
     setFocusPolicy(Qt::StrongFocus);
     const QColor iconColor = color.value_or(QColor(kBrandColor));
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 12, 16, 12);
-    row->setSpacing(16);
+    row->setContentsMargins(theme_space::inset, theme_space::block, theme_space::inset, theme_space::block);
+    row->setSpacing(theme_space::inset);
     auto *icon = new QLabel(this);
     icon->setFixedWidth(24);
     icon->setPixmap(materialPixmap(iconName, iconColor, 24, devicePixelRatioF()));
     row->addWidget(icon);
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(theme_space::lines);
     auto *titleLabel = new QLabel(title, this);
     titleLabel->setObjectName(QStringLiteral("SettingsRowTitle"));
     if (color) {
@@ -36,12 +38,13 @@ SettingsRow::SettingsRow(const QString &title, const QString &iconName, const QS
     if (!subtitle.isEmpty()) {
         auto *subtitleLabel = new QLabel(subtitle, this);
         subtitleLabel->setWordWrap(true);
-        subtitleLabel->setStyleSheet(QStringLiteral("color: #64748B; font-size: 12px;"));
+        subtitleLabel->setStyleSheet(themeStyle(QStringLiteral("color: {muted}; font-size: 12px;")));
         texts->addWidget(subtitleLabel);
     }
     row->addLayout(texts, 1);
     auto *chevron = new QLabel(this);
-    chevron->setPixmap(materialPixmap(QStringLiteral("chevron_right"), QColor(0xFF94A3B8), 22, devicePixelRatioF()));
+    chevron->setPixmap(
+        materialPixmap(QStringLiteral("chevron_right"), QColor(theme_colors::faint), 22, devicePixelRatioF()));
     row->addWidget(chevron);
 }
 

@@ -1,5 +1,7 @@
 #include "core/widgets/shell/NavGlow.h"
 
+#include "core/theme/ThemeMetrics.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -9,7 +11,7 @@ namespace lumivra::widgets {
 
 void paintNavGlow(QPainter &painter, const QRectF &rect, const QColor &color, double blur, double spread)
 {
-    constexpr double kRadius = 16;
+    constexpr double kRadius = theme_radius::pill;
     // Stacked translucent rounded rectangles, widest first, approximate a
     // gaussian shadow whose centre reaches the colour's own opacity.
     constexpr int kLayers = 12;

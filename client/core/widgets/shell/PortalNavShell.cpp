@@ -2,6 +2,8 @@
 
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
+#include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/kit/MaterialIcon.h"
 #include "core/widgets/portal/ActionTile.h"
 
@@ -14,7 +16,7 @@ namespace lumivra::widgets {
 
 namespace {
 
-constexpr QRgb kUnselected = 0xFF64748B;
+constexpr QRgb kUnselected = theme_colors::muted;
 
 QIcon destinationIcon(const QString &name)
 {
@@ -40,14 +42,16 @@ PortalNavShell::PortalNavShell(ShellKind shell, AppRouter &router, QList<NavDest
     auto *bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("PortalNavBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QStringLiteral(
-        "QWidget#PortalNavBar { background: white; border-top: 1px solid rgba(2,132,199,0.10); }"
-        "QToolButton { border: none; border-radius: 16px; padding: 6px 4px; color: #64748B; font-size: 12px; }"
-        "QToolButton:checked { color: #0284C7; font-weight: 600; background: rgba(2,132,199,0.12); }"
-        "QToolButton:hover:!checked { background: rgba(2,132,199,0.05); }"));
+    bar->setStyleSheet(themeStyle(QStringLiteral(
+        "QWidget#PortalNavBar { background: white; border-top: 1px solid %1; }"
+        "QToolButton { border: none; border-radius: %4; padding: 6px 4px; color: {muted}; font-size: 12px; }"
+        "QToolButton:checked { color: {brand}; font-weight: 600; background: %2; }"
+        "QToolButton:hover:!checked { background: %3; }"))
+                           .arg(cssRgba(theme_colors::brand, 0.10), cssRgba(theme_colors::brand, 0.12),
+                                cssRgba(theme_colors::brand, 0.05)).arg(cssPx(theme_radius::pill)));
     auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(8, 6, 8, 6);
-    row->setSpacing(8);
+    row->setContentsMargins(theme_space::gap, theme_space::small, theme_space::gap, theme_space::small);
+    row->setSpacing(theme_space::gap);
     const QString language = localeProvider().languageCode();
     const int count = std::min(int(destinations.size()), m_pages->tabCount());
     for (int i = 0; i < count; ++i) {

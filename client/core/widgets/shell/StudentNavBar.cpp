@@ -1,6 +1,8 @@
 #include "core/widgets/shell/StudentNavBar.h"
 
 #include "core/shell/StudentNavGeometry.h"
+#include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/portal/ActionTile.h"
 #include "core/widgets/shell/NavGlow.h"
 #include "core/widgets/shell/StudentNavArt.h"
@@ -58,12 +60,12 @@ void StudentNavBar::paintEvent(QPaintEvent *)
     // Without the artwork the bar still names its tabs, the glow drawn over its plain ground.
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 255, 235));
-    painter.drawRoundedRect(QRectF(QPointF(0, 0), bar).adjusted(1, 1, -1, -1), 24, 24);
+    painter.drawRoundedRect(QRectF(QPointF(0, 0), bar).adjusted(1, 1, -1, -1), theme_radius::navBar, theme_radius::navBar);
     glow.setAlphaF(0.25);
     if (m_glowShown) {
         paintNavGlow(painter, shell::glowRect(m_current, bar), glow, 8, 0);
     }
-    painter.setPen(QColor(0xFF0C4A6E));
+    painter.setPen(QColor(theme_colors::appBarText));
     for (int tab = 0; tab < shell::kStudentTabCount; ++tab) {
         painter.drawText(tapRect(tab).adjusted(4, 0, -4, 0), Qt::AlignCenter | Qt::TextWordWrap, m_labels.value(tab));
     }

@@ -1,6 +1,8 @@
 #include "core/widgets/shell/StudentNavRail.h"
 
 #include "core/shell/StudentNavGeometry.h"
+#include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/portal/ActionTile.h"
 #include "core/widgets/shell/NavGlow.h"
 #include "core/widgets/shell/StudentNavArt.h"
@@ -72,8 +74,8 @@ void StudentNavRail::paintEvent(QPaintEvent *)
         // Without the artwork the cell still names its tab.
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::white);
-        painter.drawRoundedRect(target, 16, 16);
-        painter.setPen(QColor(0xFF0C4A6E));
+        painter.drawRoundedRect(target, theme_radius::pill, theme_radius::pill);
+        painter.setPen(QColor(theme_colors::appBarText));
         painter.drawText(target.adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap, m_labels.value(tab));
     }
 }

@@ -4,6 +4,8 @@
 #include "core/theme/HolidayContent.h"
 #include "core/theme/HolidayDef.h"
 #include "core/theme/HolidayPackNotifier.h"
+#include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/theme/ThemePackContent.h"
 #include "core/theme/ThemePackNotifier.h"
 #include "core/theme/ThemePackStyle.h"
@@ -27,7 +29,7 @@ QLabel *boldHeading(const QString &text)
     font.setBold(true);
     font.setPointSizeF(font.pointSizeF() * 1.15);
     label->setFont(font);
-    label->setContentsMargins(16, 12, 16, 4);
+    label->setContentsMargins(theme_space::inset, theme_space::block, theme_space::inset, theme_space::tight);
     return label;
 }
 
@@ -50,8 +52,8 @@ ThemePicker::ThemePicker(ThemePackNotifier &themes, HolidayPackNotifier &holiday
     const qreal ratio = devicePixelRatioF();
     const QColor brand = QColor::fromRgba(brandColor);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 12);
-    layout->setSpacing(2);
+    layout->setContentsMargins(0, 0, 0, theme_space::block);
+    layout->setSpacing(theme_space::lines);
 
     layout->addWidget(boldHeading(tr8(packText.pickerTitle)));
     const auto pinned = themes.overridePack();
@@ -69,8 +71,8 @@ ThemePicker::ThemePicker(ThemePackNotifier &themes, HolidayPackNotifier &holiday
 
     auto *divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: rgba(15, 23, 42, 0.12);"));
-    layout->addSpacing(6);
+    divider->setStyleSheet(QStringLiteral("color: %1;").arg(cssRgba(theme_colors::heading, 0.12)));
+    layout->addSpacing(theme_space::small);
     layout->addWidget(divider);
 
     layout->addWidget(boldHeading(tr8(holidayText.sectionTitle)));
@@ -80,7 +82,7 @@ ThemePicker::ThemePicker(ThemePackNotifier &themes, HolidayPackNotifier &holiday
                               tr8(holidayText.autoLabel), tr8(holidayText.autoSubtitle), mode == HolidayMode::autoMode),
            [&holidays] { holidays.setAuto(); });
     addRow(layout,
-           new ThemePickerRow(ThemePickerRow::iconBadge(QStringLiteral("block"), QColor(0x94, 0xA3, 0xB8), ratio),
+           new ThemePickerRow(ThemePickerRow::iconBadge(QStringLiteral("block"), QColor(theme_colors::faint), ratio),
                               tr8(holidayText.offLabel), tr8(holidayText.offSubtitle), mode == HolidayMode::off),
            [&holidays] { holidays.setOff(); });
     for (const HolidayDef &def : holidayDefs()) {

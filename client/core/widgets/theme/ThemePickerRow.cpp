@@ -1,5 +1,7 @@
 #include "core/widgets/theme/ThemePickerRow.h"
 
+#include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/theme/VeyTheme.h"
 #include "core/widgets/kit/MaterialIcon.h"
 
@@ -27,8 +29,8 @@ ThemePickerRow::ThemePickerRow(const QPixmap &badge, const QString &title, const
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(title);
     auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(16, 10, 16, 10);
-    layout->setSpacing(14);
+    layout->setContentsMargins(theme_space::inset, theme_space::list, theme_space::inset, theme_space::list);
+    layout->setSpacing(theme_space::beside);
 
     auto *badgeLabel = new QLabel;
     badgeLabel->setPixmap(badge);
@@ -36,7 +38,7 @@ ThemePickerRow::ThemePickerRow(const QPixmap &badge, const QString &title, const
     layout->addWidget(badgeLabel);
 
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(theme_space::lines);
     QFont titleFont = m_title->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.05);
     if (checked) {
@@ -50,7 +52,7 @@ ThemePickerRow::ThemePickerRow(const QPixmap &badge, const QString &title, const
         QFont subFont = sub->font();
         subFont.setPointSizeF(subFont.pointSizeF() * 0.9);
         sub->setFont(subFont);
-        sub->setStyleSheet(QStringLiteral("color: #64748B;"));
+        sub->setStyleSheet(themeStyle(QStringLiteral("color: {muted};")));
         texts->addWidget(sub);
     }
     layout->addLayout(texts, 1);
@@ -128,7 +130,7 @@ void ThemePickerRow::paintEvent(QPaintEvent *event)
     tint.setAlphaF(m_checked ? 0.08f : 0.05f);
     painter.setPen(Qt::NoPen);
     painter.setBrush(tint);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(4, 1, -4, -1), 14, 14);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(4, 1, -4, -1), theme_radius::card, theme_radius::card);
 }
 
 } // namespace lumivra::widgets

@@ -1,5 +1,7 @@
 #include "core/widgets/tutorial/TutorialDialog.h"
 
+#include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/kit/MaterialIcon.h"
 #include "core/widgets/portal/ActionTile.h"
 
@@ -29,12 +31,13 @@ QWidget *makePage(const TutorialStep &step, QWidget *parent)
     auto *page = new QWidget(parent);
     auto *layout = new QVBoxLayout(page);
     layout->setAlignment(Qt::AlignCenter);
-    layout->setSpacing(12);
+    layout->setSpacing(theme_space::block);
     auto *badge = new QLabel(page);
     badge->setFixedSize(64, 64);
     badge->setAlignment(Qt::AlignCenter);
     badge->setPixmap(materialPixmap(step.icon, QColor(kBrandColor), 32, page->devicePixelRatioF()));
-    badge->setStyleSheet(QStringLiteral("background: rgba(2,132,199,0.10); border-radius: 32px;"));
+    badge->setStyleSheet(QStringLiteral("background: %1; border-radius: %2;").arg(cssRgba(theme_colors::brand, 0.10))
+                             .arg(cssPx(theme_radius::roundEnds(64))));
     layout->addWidget(badge, 0, Qt::AlignHCenter);
     auto *title = new QLabel(step.title, page);
     title->setObjectName(QStringLiteral("TutorialTitle"));
@@ -66,15 +69,16 @@ TutorialDialog::TutorialDialog(const QString &languageCode, TutorialSteps steps,
     setObjectName(QStringLiteral("TutorialDialog"));
     setModal(true);
     setMinimumWidth(420);
-    setStyleSheet(QStringLiteral("QDialog#TutorialDialog { background: white; border-radius: 16px; }"));
+    setStyleSheet(QStringLiteral("QDialog#TutorialDialog { background: white; border-radius: %1; }")
+                      .arg(cssPx(theme_radius::dialog)));
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 12, 20, 16);
+    layout->setContentsMargins(theme_space::section, theme_space::block, theme_space::section, theme_space::inset);
 
     auto *closeRow = new QHBoxLayout;
     closeRow->addStretch(1);
     auto *close = new QToolButton(this);
     close->setObjectName(QStringLiteral("TutorialClose"));
-    close->setIcon(materialIcon(QStringLiteral("close"), QColor(0xFF64748B), 22));
+    close->setIcon(materialIcon(QStringLiteral("close"), QColor(theme_colors::muted), 22));
     close->setToolTip(QString::fromUtf8(m_chrome.close));
     close->setAutoRaise(true);
     connect(close, &QToolButton::clicked, this, &QDialog::accept);
@@ -89,7 +93,7 @@ TutorialDialog::TutorialDialog(const QString &languageCode, TutorialSteps steps,
 
     auto *dotsLayout = new QHBoxLayout(m_dots);
     dotsLayout->setAlignment(Qt::AlignCenter);
-    dotsLayout->setSpacing(6);
+    dotsLayout->setSpacing(theme_space::small);
     for (size_t index = 0; index < m_steps.size(); ++index) {
         auto *dot = new QWidget(m_dots);
         dot->setFixedSize(7, 7);
@@ -150,8 +154,9 @@ void TutorialDialog::refresh()
     m_back->setVisible(m_page > 0);
     const auto dots = m_dots->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     for (int index = 0; index < dots.size(); ++index) {
-        dots[index]->setStyleSheet(QStringLiteral("background: %1; border-radius: 3px;")
-                                       .arg(index == m_page ? QStringLiteral("#0284C7") : QStringLiteral("#CBD5E1")));
+        dots[index]->setStyleSheet(QStringLiteral("background: %1; border-radius: %2;")
+                                       .arg(cssColor(index == m_page ? theme_colors::brand : theme_colors::borderStrong))
+                                       .arg(cssPx(theme_radius::roundEnds(7))));
     }
 }
 

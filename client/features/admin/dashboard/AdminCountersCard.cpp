@@ -1,6 +1,7 @@
 #include "features/admin/dashboard/AdminCountersCard.h"
 
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
@@ -48,17 +49,17 @@ const QList<PortalRole> &AdminCountersCard::shownRoles()
 AdminCountersCard::AdminCountersCard(QWidget *parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("AdminCountersCard"));
-    setStyleSheet(QStringLiteral("QFrame#AdminCountersCard { background: white; border-radius: 20px;"
-                                 " border: 1px solid rgba(2,132,199,0.15); }"));
+    setStyleSheet(QStringLiteral("QFrame#AdminCountersCard { background: white; border-radius: %1;"
+                                 " border: 1px solid rgba(2,132,199,0.15); }").arg(cssPx(theme_radius::panel)));
     const AdminDashboardContent &texts = localized(adminDashboardContent(), localeProvider().languageCode());
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 14, 20, 14);
+    layout->setContentsMargins(theme_space::section, theme_space::beside, theme_space::section, theme_space::beside);
 
     m_rows = new QWidget(this);
     auto *grid = new QGridLayout(m_rows);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(16);
-    grid->setVerticalSpacing(10);
+    grid->setHorizontalSpacing(theme_space::inset);
+    grid->setVerticalSpacing(theme_space::list);
     int line = 0;
     for (const PortalRole role : shownRoles()) {
         auto *label = new QLabel(labelFor(role, texts), m_rows);

@@ -1,6 +1,7 @@
 #include "features/admin/dashboard/AdminDashboardScreen.h"
 
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
@@ -57,14 +58,14 @@ AdminDashboardScreen::AdminDashboardScreen(const Profile &profile, QWidget *pare
     auto *canvas = new QWidget(scroll);
     canvas->setObjectName(QStringLiteral("adminCanvas"));
     auto *centring = new QHBoxLayout(canvas);
-    centring->setContentsMargins(20, 20, 20, 28);
+    centring->setContentsMargins(theme_space::section, theme_space::section, theme_space::section, theme_space::wide);
     m_content = new QWidget(canvas);
     m_content->setObjectName(QStringLiteral("adminContent"));
     m_content->setMaximumWidth(kOneColumnMaxWidth);
     m_grid = new QGridLayout(m_content);
     m_grid->setContentsMargins(0, 0, 0, 0);
-    m_grid->setHorizontalSpacing(28);
-    m_grid->setVerticalSpacing(16);
+    m_grid->setHorizontalSpacing(theme_space::wide);
+    m_grid->setVerticalSpacing(theme_space::inset);
     centring->addStretch(1);
     centring->addWidget(m_content, 100);
     centring->addStretch(1);

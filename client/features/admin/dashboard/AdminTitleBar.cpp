@@ -1,6 +1,7 @@
 #include "features/admin/dashboard/AdminTitleBar.h"
 
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 
 #include "core/auth/LogOut.h"
 #include "core/i18n/LocaleNotifier.h"
@@ -35,8 +36,8 @@ AdminTitleBar::AdminTitleBar(const Profile &profile, QWidget *parent)
     const AdminDashboardContent &texts = localized(adminDashboardContent(), language);
 
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(20, 8, 12, 8);
-    row->setSpacing(4);
+    row->setContentsMargins(theme_space::section, theme_space::gap, theme_space::block, theme_space::gap);
+    row->setSpacing(theme_space::tight);
 
     m_title->setObjectName(QStringLiteral("adminTitle"));
     m_title->setText(m_fullTitle);
@@ -68,8 +69,9 @@ AdminTitleBar::AdminTitleBar(const Profile &profile, QWidget *parent)
     m_logOut->setFlat(true);
     m_logOut->setCursor(Qt::PointingHandCursor);
     m_logOut->setStyleSheet(themeStyle(QStringLiteral("QPushButton { color: {brand}; border: none; background: transparent;"
-                                           " padding: 6px 10px; font-weight: 600; border-radius: 8px; }"
-                                           "QPushButton:hover { background: rgba(2,132,199,0.08); }")));
+                                           " padding: 6px 10px; font-weight: 600; border-radius: %1; }"
+                                           "QPushButton:hover { background: rgba(2,132,199,0.08); }"))
+                                .arg(cssPx(theme_radius::field)));
     connect(m_logOut, &QPushButton::clicked, this, [this] { logOut(this); });
     m_actions.append(m_logOut);
 

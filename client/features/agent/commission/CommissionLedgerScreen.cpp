@@ -1,6 +1,7 @@
 #include "features/agent/commission/CommissionLedgerScreen.h"
 
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 
 #include "core/i18n/LocaleNotifier.h"
 #include "core/widgets/kit/MaterialIcon.h"
@@ -33,16 +34,17 @@ QWidget *monthHeading(const CommissionMonthGroup &group)
 {
     auto *spaced = new QWidget;
     auto *spacing = new QVBoxLayout(spaced);
-    spacing->setContentsMargins(0, 8, 0, 0);
+    spacing->setContentsMargins(0, theme_space::gap, 0, 0);
     auto *heading = new QWidget(spaced);
     spacing->addWidget(heading);
     heading->setObjectName(QStringLiteral("ledgerMonthHeading"));
     // A light band keeps the heading readable over any backdrop.
     heading->setAttribute(Qt::WA_StyledBackground);
     heading->setStyleSheet(
-        QStringLiteral("#ledgerMonthHeading { background: rgba(255, 255, 255, 0.85); border-radius: 10px; }"));
+        QStringLiteral("#ledgerMonthHeading { background: rgba(255, 255, 255, 0.85); border-radius: %1; }")
+            .arg(cssPx(theme_radius::innerBox)));
     auto *row = new QHBoxLayout(heading);
-    row->setContentsMargins(12, 6, 14, 6);
+    row->setContentsMargins(theme_space::block, theme_space::small, theme_space::beside, theme_space::small);
     row->addWidget(label(group.key, QStringLiteral("ledgerMonthKey"),
                          themeStyle(QStringLiteral("font-size: 16px; font-weight: 600; color: {heading};")), heading),
                    1);
@@ -56,10 +58,11 @@ QWidget *rowCard(const CommissionRow &entry, const CommissionLedgerContent &text
     auto *card = new QFrame;
     card->setObjectName(QStringLiteral("ledgerRow"));
     card->setProperty("subAgentBonus", entry.isSubAgentBonus);
-    card->setStyleSheet(QStringLiteral("QFrame#ledgerRow { background: white; border-radius: 14px; }"));
+    card->setStyleSheet(QStringLiteral("QFrame#ledgerRow { background: white; border-radius: %1; }")
+                            .arg(cssPx(theme_radius::card)));
     auto *row = new QHBoxLayout(card);
-    row->setContentsMargins(14, 10, 14, 10);
-    row->setSpacing(14);
+    row->setContentsMargins(theme_space::beside, theme_space::list, theme_space::beside, theme_space::list);
+    row->setSpacing(theme_space::beside);
     auto *icon = new QLabel(card);
     icon->setObjectName(QStringLiteral("ledgerRowIcon"));
     const QString iconName = entry.isSubAgentBonus ? QStringLiteral("account_tree") : QStringLiteral("person");
@@ -68,7 +71,7 @@ QWidget *rowCard(const CommissionRow &entry, const CommissionLedgerContent &text
     row->addWidget(icon);
 
     auto *textColumn = new QVBoxLayout;
-    textColumn->setSpacing(2);
+    textColumn->setSpacing(theme_space::lines);
     textColumn->addWidget(label(entry.subscriberName, QStringLiteral("ledgerRowName"),
                             themeStyle(QStringLiteral("font-size: 15px; font-weight: 600; color: {heading};")), card));
     const QString prefix = entry.isSubAgentBonus ? texts.bonusPrefix : texts.grossPrefix;
@@ -77,7 +80,7 @@ QWidget *rowCard(const CommissionRow &entry, const CommissionLedgerContent &text
     row->addLayout(textColumn, 1);
 
     auto *amounts = new QVBoxLayout;
-    amounts->setSpacing(2);
+    amounts->setSpacing(theme_space::lines);
     auto *amount = label(formatDollars(entry.commissionAmount), QStringLiteral("ledgerRowAmount"),
                          themeStyle(QStringLiteral("font-size: 15px; font-weight: 700; color: {heading};")), card);
     amount->setAlignment(Qt::AlignRight);

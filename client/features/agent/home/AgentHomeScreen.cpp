@@ -1,6 +1,7 @@
 #include "features/agent/home/AgentHomeScreen.h"
 
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 
 #include "core/i18n/LocaleNotifier.h"
 #include "core/router/RouterProvider.h"
@@ -48,7 +49,7 @@ AgentHomeScreen::AgentHomeScreen(const Profile &profile, QWidget *parent) : QWid
     } else {
         column->addWidget(greetingRow(content));
     }
-    column->addSpacing(8);
+    column->addSpacing(theme_space::gap);
 
     const auto addTile = [&](const QString &key, const QString &title, const QString &icon, std::function<void()> onTap,
                              QColor color = QColor(widgets::kBrandColor), const QString &subtitle = {}) {

@@ -1,6 +1,7 @@
 #include "features/agent/leaderboard/AgentLeaderboardScreen.h"
 
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 
 #include "core/auth/AuthProviders.h"
 #include "core/i18n/LocaleNotifier.h"
@@ -23,20 +24,21 @@ QWidget *entryCard(const LeaderboardEntry &entry, bool own, const AgentLeaderboa
     auto *card = new QFrame;
     card->setObjectName(QStringLiteral("leaderboardRow"));
     card->setProperty("ownEntry", own);
-    card->setStyleSheet(QStringLiteral("QFrame#leaderboardRow { background: %1; border-radius: 14px; }")
-                            .arg(own ? themeStyle(QStringLiteral("{brandPale}")) : QStringLiteral("white")));
+    card->setStyleSheet(QStringLiteral("QFrame#leaderboardRow { background: %1; border-radius: %2; }")
+                            .arg(own ? themeStyle(QStringLiteral("{brandPale}")) : QStringLiteral("white"))
+                            .arg(cssPx(theme_radius::card)));
     auto *row = new QHBoxLayout(card);
-    row->setContentsMargins(14, 10, 16, 10);
-    row->setSpacing(14);
+    row->setContentsMargins(theme_space::beside, theme_space::list, theme_space::inset, theme_space::list);
+    row->setSpacing(theme_space::beside);
 
     auto *badge = new QLabel(QStringLiteral("#") + QString::number(entry.rank), card);
     badge->setObjectName(QStringLiteral("leaderboardBadge"));
     badge->setFixedSize(kBadgeSize, kBadgeSize);
     badge->setAlignment(Qt::AlignCenter);
     badge->setProperty("badgeColor", colors.badge.name());
-    badge->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: %3px; font-weight: 700;")
+    badge->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: %3; font-weight: 700;")
                              .arg(colors.badge.name(), colors.text.name())
-                             .arg(kBadgeSize / 2));
+                             .arg(cssPx(theme_radius::roundEnds(kBadgeSize))));
     row->addWidget(badge);
 
     auto *name = new QLabel(own ? entry.displayName + texts.youSuffix : entry.displayName, card);

@@ -1,6 +1,7 @@
 #include "features/auth/forgot_password/ForgotPasswordScreen.h"
 
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 
 #include "core/auth/AuthProviders.h"
 #include "core/i18n/LocaleNotifier.h"
@@ -28,8 +29,8 @@ ForgotPasswordScreen::ForgotPasswordScreen(QWidget *parent) : QWidget(parent)
 
     m_form = new QWidget(this);
     auto *form = new QVBoxLayout(m_form);
-    form->setContentsMargins(0, 24, 0, 0);
-    form->setSpacing(16);
+    form->setContentsMargins(0, theme_space::page, 0, 0);
+    form->setSpacing(theme_space::inset);
     m_email = new FormField(texts.emailLabel, m_form);
     m_email->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     form->addWidget(m_email);

@@ -4,6 +4,7 @@
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "core/router/RouterProvider.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/kit/BusyButton.h"
 #include "core/widgets/kit/ErrorLine.h"
 #include "core/auth/AccountFailure.h"
@@ -35,8 +36,9 @@ QWidget *logo(QWidget *parent)
     }
     box->setAlignment(Qt::AlignCenter);
     box->setMinimumHeight(80);
-    box->setContentsMargins(24, 12, 24, 12);
-    box->setStyleSheet(box->styleSheet() + QStringLiteral("background: black; border-radius: 16px;"));
+    box->setContentsMargins(theme_space::page, theme_space::block, theme_space::page, theme_space::block);
+    box->setStyleSheet(box->styleSheet()
+                       + QStringLiteral("background: black; border-radius: %1;").arg(cssPx(theme_radius::dialog)));
     return box;
 }
 
@@ -56,7 +58,7 @@ LoginScreen::LoginScreen(QWidget *parent) : QWidget(parent)
     logoRow->addWidget(logo(this));
     logoRow->addStretch(1);
     column->addLayout(logoRow);
-    column->addSpacing(24);
+    column->addSpacing(theme_space::page);
 
     m_email = new FormField(texts.emailLabel, this);
     m_email->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);

@@ -4,6 +4,7 @@
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "core/router/RouterProvider.h"
+#include "core/theme/ThemeMetrics.h"
 #include "features/auth/reset_required/data/PasswordResetRepository.h"
 #include "core/widgets/kit/BusyButton.h"
 #include "core/widgets/kit/ErrorLine.h"
@@ -26,12 +27,12 @@ ForcedPasswordResetScreen::ForcedPasswordResetScreen(QWidget *parent) : QWidget(
     const ForcedPasswordResetContent &texts =
         localized(forcedPasswordResetContent(), localeProvider().languageCode());
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 24, 0, 0);
+    layout->setContentsMargins(0, theme_space::page, 0, 0);
     QVBoxLayout *column = account_ui::centredColumn(this, layout);
 
     column->addWidget(account_ui::heading(texts.title, this, 22));
     column->addWidget(account_ui::note(texts.explanation, this, 14));
-    column->addSpacing(8);
+    column->addSpacing(theme_space::gap);
     m_form = new NewPasswordForm({texts.newPasswordLabel, texts.confirmLabel, texts.button},
                                  QStringLiteral("setPasswordButton"), this);
     connect(m_form, &NewPasswordForm::submitted, this, [this] { submit(); });

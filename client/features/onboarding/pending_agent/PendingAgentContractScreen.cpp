@@ -1,6 +1,7 @@
 #include "features/onboarding/pending_agent/PendingAgentContractScreen.h"
 
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
@@ -35,14 +36,14 @@ PendingAgentContractScreen::PendingAgentContractScreen(std::optional<PendingAgen
     }
     column->addWidget(account_ui::heading(texts.heading, this, 20));
     column->addWidget(account_ui::note(texts.body, this, 14));
-    column->addSpacing(8);
+    column->addSpacing(theme_space::gap);
 
     auto *card = new QFrame(this);
     card->setObjectName(QStringLiteral("pendingDetails"));
     card->setStyleSheet(themeStyle(QStringLiteral("#pendingDetails { background: white; border: 1px solid {border};"
-                                       " border-radius: 12px; }")));
+                                       " border-radius: %1; }")).arg(cssPx(theme_radius::box)));
     auto *cardLayout = new QVBoxLayout(card);
-    cardLayout->setContentsMargins(16, 12, 16, 12);
+    cardLayout->setContentsMargins(theme_space::inset, theme_space::block, theme_space::inset, theme_space::block);
     cardLayout->addWidget(account_ui::heading(texts.detailsHeading, card, 13));
     auto *form = new QFormLayout();
     form->setLabelAlignment(Qt::AlignLeft);

@@ -1,6 +1,7 @@
 #include "features/onboarding/signup/SignupScreen.h"
 
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 
 #include "core/auth/AuthProviders.h"
 #include "core/i18n/LocaleNotifier.h"
@@ -45,9 +46,10 @@ bool onSignupPath() { return locationPath(routerProvider().currentLocation()) ==
 QString chipStyle()
 {
     return themeStyle(QStringLiteral(
-        "QPushButton { background: white; color: {heading}; border: 1px solid {borderStrong}; border-radius: 16px;"
+        "QPushButton { background: white; color: {heading}; border: 1px solid {borderStrong}; border-radius: %1;"
         " padding: 6px 14px; }"
-        "QPushButton:checked { background: {brandPale}; color: {appBarText}; border: 1px solid {brand}; }"));
+        "QPushButton:checked { background: {brandPale}; color: {appBarText}; border: 1px solid {brand}; }"))
+            .arg(cssPx(theme_radius::pill));
 }
 
 } // namespace
@@ -106,8 +108,8 @@ SignupScreen::SignupScreen(std::optional<PortalRole> role, QWidget *parent)
     m_payout = new QWidget(this);
     m_payout->setObjectName(QStringLiteral("payoutSection"));
     auto *payout = new QVBoxLayout(m_payout);
-    payout->setContentsMargins(0, 8, 0, 0);
-    payout->setSpacing(10);
+    payout->setContentsMargins(0, theme_space::gap, 0, 0);
+    payout->setSpacing(theme_space::list);
     payout->addWidget(account_ui::heading(t.payoutHeading, m_payout, 12));
     payout->addWidget(account_ui::note(t.payoutNote, m_payout, 12));
     m_bankAccount = new FormField(t.bankAccountLabel, m_payout);

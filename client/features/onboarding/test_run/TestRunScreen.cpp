@@ -1,6 +1,7 @@
 #include "features/onboarding/test_run/TestRunScreen.h"
 
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 
 #include "core/auth/AuthProviders.h"
 #include "core/i18n/LocaleNotifier.h"
@@ -51,7 +52,7 @@ TestRunScreen::TestRunScreen(QWidget *parent) : QWidget(parent)
     const QString language = localeProvider().languageCode();
     const TestRunContent &texts = localized(testRunContent(), language);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 32, 0, 0);
+    layout->setContentsMargins(0, theme_space::top, 0, 0);
     QVBoxLayout *column = account_ui::centredColumn(this, layout);
 
     QLabel *title = account_ui::heading(texts.title, this, 26);
@@ -60,13 +61,13 @@ TestRunScreen::TestRunScreen(QWidget *parent) : QWidget(parent)
     QLabel *subtitle = account_ui::note(texts.subtitle, this, 15);
     subtitle->setAlignment(Qt::AlignCenter);
     column->addWidget(subtitle);
-    column->addSpacing(8);
+    column->addSpacing(theme_space::gap);
     auto *languageRow = new QHBoxLayout();
     languageRow->addStretch(1);
     languageRow->addWidget(new LanguageSelectorButton(this));
     languageRow->addStretch(1);
     column->addLayout(languageRow);
-    column->addSpacing(16);
+    column->addSpacing(theme_space::inset);
 
     auto *prompt = new QLabel(texts.prompt, this);
     prompt->setAlignment(Qt::AlignCenter);
@@ -79,7 +80,7 @@ TestRunScreen::TestRunScreen(QWidget *parent) : QWidget(parent)
         connect(button, &QPushButton::clicked, this, [role] { startTestRun(role); });
         column->addWidget(button);
     }
-    column->addSpacing(8);
+    column->addSpacing(theme_space::gap);
     auto *coaching = account_ui::textLink(texts.coachingLink, this);
     coaching->setObjectName(QStringLiteral("coachingLink"));
     connect(coaching, &QPushButton::clicked, this, [] { routerProvider().push(QStringLiteral("/coaching")); });

@@ -2,6 +2,7 @@
 
 #include "core/supabase/FailureText.h"
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 
 #include "core/auth/AuthProviders.h"
 #include "core/i18n/LocaleNotifier.h"
@@ -105,8 +106,8 @@ QWidget *AddChildrenScreen::linkTab()
     const AddChildrenContent &content = addChildrenTexts();
     auto *tab = new QWidget();
     auto *layout = new QVBoxLayout(tab);
-    layout->setContentsMargins(4, 16, 4, 8);
-    layout->setSpacing(10);
+    layout->setContentsMargins(theme_space::tight, theme_space::inset, theme_space::tight, theme_space::gap);
+    layout->setSpacing(theme_space::list);
     layout->addWidget(intro(content.linkIntro, tab));
     m_code = new FormField(content.codeField, tab);
     m_code->setObjectName(QStringLiteral("childCodeField"));
@@ -129,8 +130,8 @@ QWidget *AddChildrenScreen::createTab()
     const AddChildrenContent &content = addChildrenTexts();
     auto *tab = new QWidget();
     auto *layout = new QVBoxLayout(tab);
-    layout->setContentsMargins(4, 12, 4, 4);
-    layout->setSpacing(4);
+    layout->setContentsMargins(theme_space::tight, theme_space::block, theme_space::tight, theme_space::tight);
+    layout->setSpacing(theme_space::tight);
     layout->addWidget(intro(content.createIntro, tab));
     m_name = new FormField(content.nameField, tab);
     m_name->setObjectName(QStringLiteral("childNameField"));

@@ -1,6 +1,7 @@
 #include "features/parent/children/ChildrenListView.h"
 
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 
 #include "core/widgets/kit/MaterialIcon.h"
 #include "features/parent/children/ParentChildrenProvider.h"
@@ -19,7 +20,7 @@ ChildrenListView::ChildrenListView(Texts texts, std::function<void(const ParentC
 {
     setObjectName(QStringLiteral("ChildrenListView"));
     m_layout->setContentsMargins(0, 0, 0, 0);
-    m_layout->setSpacing(10);
+    m_layout->setSpacing(theme_space::list);
     connect(&parentChildrenProvider(), &Notifier::changed, this, &ChildrenListView::refresh);
     if (!m_texts.waiting.isEmpty()) {
         connect(&pendingChildrenProvider(), &Notifier::changed, this, &ChildrenListView::refresh);
@@ -87,16 +88,17 @@ QWidget *ChildrenListView::pendingCard(const PendingChild &child)
 {
     auto *card = new QFrame(this);
     card->setObjectName(QStringLiteral("pendingChildCard"));
-    card->setStyleSheet(themeStyle(QStringLiteral("QFrame#pendingChildCard { background: {surfacePale}; border-radius: 14px;"
+    card->setStyleSheet(themeStyle(QStringLiteral("QFrame#pendingChildCard { background: {surfacePale}; border-radius: %1;"
                                                   " border: 1px dashed {borderStrong}; }"
-                                                  "QFrame#pendingChildCard QLabel { background: transparent; border: none; }")));
+                                                  "QFrame#pendingChildCard QLabel { background: transparent; border: none; }"))
+                            .arg(cssPx(theme_radius::card)));
     auto *row = new QHBoxLayout(card);
-    row->setContentsMargins(16, 10, 10, 10);
+    row->setContentsMargins(theme_space::inset, theme_space::list, theme_space::list, theme_space::list);
     auto *icon = new QLabel(card);
     icon->setPixmap(widgets::materialPixmap(QStringLiteral("schedule"), QColor(theme_colors::faint), 24, devicePixelRatioF()));
     row->addWidget(icon);
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(theme_space::lines);
     auto *name = new QLabel(child.displayName, card);
     name->setObjectName(QStringLiteral("pendingChildName"));
     name->setStyleSheet(themeStyle(QStringLiteral("font-weight: 600; color: {secondary};")));
@@ -114,16 +116,17 @@ QWidget *ChildrenListView::card(const ParentChild &child)
 {
     auto *card = new QFrame(this);
     card->setObjectName(QStringLiteral("childCard"));
-    card->setStyleSheet(themeStyle(QStringLiteral("QFrame#childCard { background: white; border-radius: 14px;"
+    card->setStyleSheet(themeStyle(QStringLiteral("QFrame#childCard { background: white; border-radius: %1;"
                                        " border: 1px solid {border}; }"
-                                       "QFrame#childCard QLabel { background: transparent; border: none; }")));
+                                       "QFrame#childCard QLabel { background: transparent; border: none; }"))
+                            .arg(cssPx(theme_radius::card)));
     auto *row = new QHBoxLayout(card);
-    row->setContentsMargins(16, 10, 10, 10);
+    row->setContentsMargins(theme_space::inset, theme_space::list, theme_space::list, theme_space::list);
     auto *icon = new QLabel(card);
     icon->setPixmap(widgets::materialPixmap(QStringLiteral("person"), QColor(theme_colors::brand), 24, devicePixelRatioF()));
     row->addWidget(icon);
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(theme_space::lines);
     auto *name = new QLabel(child.displayName, card);
     name->setObjectName(QStringLiteral("childName"));
     name->setStyleSheet(QStringLiteral("font-weight: 600;"));

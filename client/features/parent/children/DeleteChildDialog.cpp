@@ -2,6 +2,7 @@
 
 #include "core/supabase/FailureText.h"
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
@@ -34,8 +35,8 @@ DeleteChildDialog::DeleteChildDialog(ParentChild child, QWidget *parent) : QDial
     setMaximumWidth(520);
     setStyleSheet(QStringLiteral("QDialog#DeleteChildDialog { background: white; }"));
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 24, 24, 16);
-    layout->setSpacing(10);
+    layout->setContentsMargins(theme_space::page, theme_space::page, theme_space::page, theme_space::inset);
+    layout->setSpacing(theme_space::list);
     QLabel *title = account_ui::heading(m_title, this, 15);
     title->setObjectName(QStringLiteral("deleteChildTitle"));
     layout->addWidget(title);

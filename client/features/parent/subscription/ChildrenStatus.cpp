@@ -1,6 +1,7 @@
 #include "features/parent/subscription/ChildrenStatus.h"
 
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/account/AccountUi.h"
 
 #include <QLabel>
@@ -13,7 +14,7 @@ ChildrenStatus::ChildrenStatus(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ChildrenStatus"));
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 24, 0, 24);
+    column->setContentsMargins(0, theme_space::page, 0, theme_space::page);
     m_busy = new QProgressBar(this);
     m_busy->setRange(0, 0);
     m_busy->setTextVisible(false);
@@ -51,12 +52,12 @@ ChildrenPlanPage buildChildrenPlanPage(QWidget *screen, const QString &title)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(account_ui::appBar(screen, title));
     QVBoxLayout *column = account_ui::centredColumn(screen, layout, 560, account_ui::OnBackdrop::Card);
-    column->setSpacing(12);
+    column->setSpacing(theme_space::block);
     ChildrenPlanPage page{.status = new ChildrenStatus(screen), .body = new QWidget(screen), .bodyLayout = nullptr};
     column->addWidget(page.status);
     page.bodyLayout = new QVBoxLayout(page.body);
     page.bodyLayout->setContentsMargins(0, 0, 0, 0);
-    page.bodyLayout->setSpacing(12);
+    page.bodyLayout->setSpacing(theme_space::block);
     column->addWidget(page.body);
     column->addStretch(1);
     return page;

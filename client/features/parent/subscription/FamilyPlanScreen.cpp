@@ -3,6 +3,7 @@
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/account/AccountUi.h"
 #include "core/widgets/kit/BusyButton.h"
 #include "core/widgets/kit/ErrorLine.h"
@@ -93,10 +94,10 @@ void FamilyPlanScreen::showChildren()
         // The indicator is drawn here: the platform's own box all but vanishes on the white card.
         box->setStyleSheet(themeStyle(QStringLiteral(
             "QCheckBox { color: {heading}; font-size: 14px; spacing: 10px; }"
-            "QCheckBox::indicator { width: 18px; height: 18px; border: 2px solid {borderStrong}; border-radius: 5px;"
+            "QCheckBox::indicator { width: 18px; height: 18px; border: 2px solid {borderStrong}; border-radius: %1;"
             " background: {white}; }"
             "QCheckBox::indicator:checked { background: {brand}; border-color: {brand};"
-            " image: url(:/assets/images/ui/check.svg); }")));
+            " image: url(:/assets/images/ui/check.svg); }")).arg(cssPx(theme_radius::checkBox)));
         const QString id = child.id;
         connect(box, &QCheckBox::clicked, this, [this, id] { toggleChild(id); });
         m_rows->addWidget(box);
@@ -128,8 +129,8 @@ void FamilyPlanScreen::showSelection()
                        {QStringLiteral("price"), QStringLiteral("$") + QString::number(*price, 'f', 2)},
                        {QStringLiteral("interval"), interval == kYearInterval ? plans.perYear : plans.perMonth}}));
         m_price->setStyleSheet(themeStyle(QStringLiteral(
-            "background: {brandPale}; color: {appBarText}; border-radius: 10px; padding: 12px; font-size: 15px;"
-            " font-weight: 700;")));
+            "background: {brandPale}; color: {appBarText}; border-radius: %1; padding: 12px; font-size: 15px;"
+            " font-weight: 700;")).arg(cssPx(theme_radius::innerBox)));
     } else {
         m_price->setText(t.selectHint);
         m_price->setStyleSheet(themeStyle(QStringLiteral("background: transparent; color: {muted}; font-size: 13px;")));

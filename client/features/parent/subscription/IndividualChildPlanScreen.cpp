@@ -3,6 +3,7 @@
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/account/AccountUi.h"
 #include "core/widgets/kit/FlowLayout.h"
 #include "features/parent/children/ParentChildrenProvider.h"
@@ -91,9 +92,10 @@ void IndividualChildPlanScreen::showChildren()
         chip->setChecked(child.id == m_childId);
         chip->setCursor(Qt::PointingHandCursor);
         chip->setStyleSheet(themeStyle(QStringLiteral(
-            "QPushButton { background: {white}; color: {body}; border: 1px solid {borderStrong}; border-radius: 16px;"
+            "QPushButton { background: {white}; color: {body}; border: 1px solid {borderStrong}; border-radius: %1;"
             " padding: 6px 14px; }"
-            "QPushButton:checked { background: {brandPale}; color: {appBarText}; border-color: {brand}; font-weight: 600; }")));
+            "QPushButton:checked { background: {brandPale}; color: {appBarText}; border-color: {brand}; font-weight: 600; }"))
+                                .arg(cssPx(theme_radius::pill)));
         const QString id = child.id;
         connect(chip, &QPushButton::clicked, this, [this, id] {
             QMetaObject::invokeMethod(this, [this, id] { selectChild(id); }, Qt::QueuedConnection);

@@ -4,6 +4,7 @@
 #include "core/i18n/Localized.h"
 #include "core/router/RouterProvider.h"
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/account/AccountUi.h"
 #include "core/widgets/kit/MaterialIcon.h"
 #include "features/parent/subscription/content/ParentPlanContent.h"
@@ -27,19 +28,20 @@ public:
         setProperty("route", m_route);
         setCursor(Qt::PointingHandCursor);
         setStyleSheet(themeStyle(QStringLiteral(
-            "#PlanChoiceCard { background: {white}; border: 1px solid {border}; border-radius: 14px; }"
-            "#PlanChoiceCard:hover { background: {brandWash}; }")));
+            "#PlanChoiceCard { background: {white}; border: 1px solid {border}; border-radius: %1; }"
+            "#PlanChoiceCard:hover { background: {brandWash}; }")).arg(cssPx(theme_radius::card)));
         auto *row = new QHBoxLayout(this);
-        row->setContentsMargins(16, 14, 12, 14);
-        row->setSpacing(14);
+        row->setContentsMargins(theme_space::inset, theme_space::beside, theme_space::block, theme_space::beside);
+        row->setSpacing(theme_space::beside);
         auto *badge = new QLabel(this);
         badge->setFixedSize(48, 48);
         badge->setAlignment(Qt::AlignCenter);
         badge->setPixmap(widgets::materialPixmap(icon, QColor::fromRgba(theme_colors::brand), 26, devicePixelRatioF()));
-        badge->setStyleSheet(themeStyle(QStringLiteral("background: {brandPale}; border-radius: 24px;")));
+        badge->setStyleSheet(themeStyle(QStringLiteral("background: {brandPale}; border-radius: %1;"))
+                                 .arg(cssPx(theme_radius::roundEnds(48))));
         row->addWidget(badge);
         auto *texts = new QVBoxLayout;
-        texts->setSpacing(2);
+        texts->setSpacing(theme_space::lines);
         auto *titleLabel = new QLabel(title, this);
         titleLabel->setWordWrap(true);
         titleLabel->setStyleSheet(themeStyle(QStringLiteral("color: {heading}; font-size: 16px; font-weight: 700;")));
@@ -77,7 +79,7 @@ ParentPlanScreen::ParentPlanScreen(QWidget *parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(account_ui::appBar(this, t.title));
     QVBoxLayout *column = account_ui::centredColumn(this, layout, 560, account_ui::OnBackdrop::Card);
-    column->setSpacing(12);
+    column->setSpacing(theme_space::block);
     column->addWidget(new PlanChoiceCard(QStringLiteral("person"), t.individualTitle, t.individualSubtitle,
                                          QStringLiteral("/parent/individual-plan"), this));
     column->addWidget(new PlanChoiceCard(QStringLiteral("family_restroom"), t.familyTitle, t.familySubtitle,

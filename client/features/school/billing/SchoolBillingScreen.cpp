@@ -3,6 +3,7 @@
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/account/AccountUi.h"
 #include "core/widgets/kit/BusyButton.h"
 #include "core/widgets/kit/ErrorLine.h"
@@ -51,16 +52,19 @@ SchoolBillingScreen::SchoolBillingScreen(QWidget *parent) : QWidget(parent)
     auto *card = new QFrame;
     card->setObjectName(QStringLiteral("SeatCard"));
     card->setStyleSheet(themeStyle(QStringLiteral("#SeatCard { background: {brandWash}; border: 1px solid {brandPale};"
-                                                  " border-radius: 14px; }")));
+                                                  " border-radius: %1; }")).arg(cssPx(theme_radius::card)));
     m_seatCard = new QVBoxLayout(card);
-    m_seatCard->setContentsMargins(18, 14, 18, 14);
+    m_seatCard->setContentsMargins(theme_space::insetWide, theme_space::beside, theme_space::insetWide,
+                                   theme_space::beside);
 
     auto *buyPanel = new QFrame;
     buyPanel->setObjectName(QStringLiteral("BuySeats"));
-    buyPanel->setStyleSheet(themeStyle(QStringLiteral("#BuySeats { background: {white}; border-radius: 14px; }")));
+    buyPanel->setStyleSheet(themeStyle(QStringLiteral("#BuySeats { background: {white}; border-radius: %1; }"))
+                                .arg(cssPx(theme_radius::card)));
     auto *column = new QVBoxLayout(buyPanel);
-    column->setContentsMargins(18, 16, 18, 18);
-    column->setSpacing(10);
+    column->setContentsMargins(theme_space::insetWide, theme_space::inset, theme_space::insetWide,
+                               theme_space::insetWide);
+    column->setSpacing(theme_space::list);
     column->addWidget(styled(t.buyHeading, QStringLiteral("color: {heading}; font-size: 17px; font-weight: 700;"), buyPanel));
     column->addWidget(styled(t.buyExplainer, QStringLiteral("color: {secondary}; font-size: 13px;"), buyPanel));
     m_interval = new IntervalSelector(t.monthly, t.yearly, QString(kMonthInterval), buyPanel);
@@ -73,12 +77,13 @@ SchoolBillingScreen::SchoolBillingScreen(QWidget *parent) : QWidget(parent)
     m_seats->setAlignment(Qt::AlignCenter);
     m_seats->setMinimumHeight(48);
     m_seats->setStyleSheet(themeStyle(QStringLiteral("QLineEdit { font-size: 22px; font-weight: 700; color: {heading};"
-                                                     " border: 1px solid {borderStrong}; border-radius: 10px; }")));
+                                                     " border: 1px solid {borderStrong}; border-radius: %1; }"))
+                               .arg(cssPx(theme_radius::button)));
     column->addWidget(m_seats);
     m_priceBox = new QWidget(buyPanel);
     m_priceBox->setObjectName(QStringLiteral("PriceBox"));
     auto *price = new QVBoxLayout(m_priceBox);
-    price->setContentsMargins(0, 4, 0, 4);
+    price->setContentsMargins(0, theme_space::tight, 0, theme_space::tight);
     m_total = styled(QString(), QStringLiteral("color: {heading}; font-size: 26px; font-weight: 800;"), m_priceBox);
     m_total->setObjectName(QStringLiteral("PriceTotal"));
     m_total->setAlignment(Qt::AlignCenter);

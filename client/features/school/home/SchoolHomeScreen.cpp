@@ -1,6 +1,7 @@
 #include "features/school/home/SchoolHomeScreen.h"
 
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 
 #include "core/i18n/LocaleNotifier.h"
 #include "core/router/RouterProvider.h"
@@ -32,7 +33,7 @@ SchoolHomeScreen::SchoolHomeScreen(const Profile &profile, MessagingAction messa
 
     column->addWidget(new widgets::PortalHeader(profile, [] { routerProvider().push(QStringLiteral("/school/settings")); },
                                                 content));
-    column->addSpacing(8);
+    column->addSpacing(theme_space::gap);
     const auto addTile = [&](const QString &key, const QString &title, const QString &icon, std::function<void()> onTap,
                              QColor color = QColor(widgets::kBrandColor), const QString &subtitle = {}) {
         auto *tile = new widgets::ActionTile(title, icon, std::move(onTap), color, subtitle, content);

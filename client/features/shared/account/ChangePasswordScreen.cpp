@@ -1,6 +1,7 @@
 #include "features/shared/account/ChangePasswordScreen.h"
 
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 
 #include "core/auth/AuthProviders.h"
 #include "core/i18n/LocaleNotifier.h"
@@ -28,7 +29,7 @@ ChangePasswordScreen::ChangePasswordScreen(QWidget *parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(account_ui::appBar(this, texts.title));
     QVBoxLayout *column = account_ui::centredColumn(this, layout);
-    column->addSpacing(16);
+    column->addSpacing(theme_space::inset);
     m_success = new QLabel(this);
     m_success->setObjectName(QStringLiteral("successLine"));
     m_success->setStyleSheet(themeStyle(QStringLiteral("color: {success}; font-weight: 600;")));

@@ -1,6 +1,7 @@
 #include "features/shared/account/DeleteAccountScreen.h"
 
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
@@ -42,7 +43,7 @@ DeleteAccountScreen::DeleteAccountScreen(QWidget *parent) : QWidget(parent)
     warning->setWordWrap(true);
     warning->setStyleSheet(themeStyle(QStringLiteral("font-size: 14px; color: {heading};")));
     column->addWidget(warning);
-    column->addSpacing(8);
+    column->addSpacing(theme_space::gap);
     auto *label = new QLabel(texts.confirmLabel, this);
     label->setStyleSheet(themeStyle(QStringLiteral("font-weight: 600; color: {body};")));
     column->addWidget(label);

@@ -6,6 +6,7 @@
 #include "core/supabase/BackendError.h"
 #include "core/supabase/Supabase.h"
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/account/AccountUi.h"
 #include "core/widgets/kit/BusyButton.h"
 #include "core/widgets/kit/ErrorLine.h"
@@ -57,8 +58,8 @@ CoachingInquiryForm::CoachingInquiryForm(QWidget *parent) : QWidget(parent)
 
     auto *form = new QWidget(this);
     auto *column = new QVBoxLayout(form);
-    column->setContentsMargins(4, 4, 4, 4);
-    column->setSpacing(6);
+    column->setContentsMargins(theme_space::tight, theme_space::tight, theme_space::tight, theme_space::tight);
+    column->setSpacing(theme_space::small);
     column->addWidget(account_ui::heading(t.title, form, 16));
     column->addWidget(fieldLabel(t.nameLabel, form));
     m_name = lineField(QStringLiteral("InquiryName"), form);
@@ -107,7 +108,7 @@ CoachingInquiryForm::CoachingInquiryForm(QWidget *parent) : QWidget(parent)
     auto *thanks = new QWidget(this);
     thanks->setObjectName(QStringLiteral("InquiryThanks"));
     auto *thanksColumn = new QVBoxLayout(thanks);
-    thanksColumn->setContentsMargins(4, 24, 4, 8);
+    thanksColumn->setContentsMargins(theme_space::tight, theme_space::page, theme_space::tight, theme_space::gap);
     auto *thanksText = new QLabel(t.thanks, thanks);
     thanksText->setWordWrap(true);
     thanksText->setAlignment(Qt::AlignCenter);

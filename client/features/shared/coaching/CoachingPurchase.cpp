@@ -4,6 +4,7 @@
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/account/AccountUi.h"
 #include "core/widgets/kit/BottomSheet.h"
 #include "core/widgets/kit/MessageBar.h"
@@ -66,7 +67,8 @@ void fillChildren(QDialog *dialog, QVBoxLayout *list, const std::shared_ptr<QStr
         row->setMinimumHeight(40);
         row->setStyleSheet(themeStyle(QStringLiteral(
             "QPushButton { text-align: left; padding: 8px 12px; background: {white}; color: {heading};"
-            " border: 1px solid {border}; border-radius: 10px; } QPushButton:hover { background: {brandWash}; }")));
+            " border: 1px solid {border}; border-radius: %1; } QPushButton:hover { background: {brandWash}; }"))
+                               .arg(cssPx(theme_radius::button)));
         const QString id = child.id;
         QObject::connect(row, &QPushButton::clicked, dialog, [dialog, chosen, id] {
             *chosen = id;
@@ -93,10 +95,10 @@ QCoro::Task<std::optional<QString>> pickCoachingChild(QWidget *parent)
     dialog->setModal(true);
     dialog->setMinimumWidth(340);
     auto *layout = new QVBoxLayout(dialog);
-    layout->setContentsMargins(24, 24, 24, 16);
+    layout->setContentsMargins(theme_space::page, theme_space::page, theme_space::page, theme_space::inset);
     layout->addWidget(account_ui::heading(t.whichChild, dialog, 15));
     auto *list = new QVBoxLayout;
-    list->setSpacing(6);
+    list->setSpacing(theme_space::small);
     layout->addLayout(list);
     auto chosen = std::make_shared<QString>();
     auto *cancel = new QPushButton(account_ui::buttonText(t.cancel), dialog);

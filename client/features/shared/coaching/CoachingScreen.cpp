@@ -3,6 +3,7 @@
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/account/AccountUi.h"
 #include "features/shared/coaching/CoachingPurchase.h"
 #include "features/shared/coaching/content/CoachingContent.h"
@@ -38,7 +39,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         QPainterPath clip;
-        clip.addRoundedRect(QRectF(rect()), 16, 16);
+        clip.addRoundedRect(QRectF(rect()), theme_radius::dialog, theme_radius::dialog);
         painter.setClipPath(clip);
         if (m_picture.isNull()) {
             painter.fillRect(rect(), QColor::fromRgba(theme_colors::brandPale));
@@ -70,13 +71,14 @@ CoachingScreen::CoachingScreen(QWidget *parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(account_ui::appBar(this, t.title));
     QVBoxLayout *column = account_ui::centredColumn(this, layout, 620, account_ui::OnBackdrop::Card);
-    column->setSpacing(12);
+    column->setSpacing(theme_space::block);
     column->addWidget(new CoachingBanner(this));
     column->addWidget(text(t.headline, QStringLiteral("color: {heading}; font-size: 20px; font-weight: 800;"), this));
     column->addWidget(text(t.intro, QStringLiteral("color: {body}; font-size: 14px;"), this));
     auto *banner = text(t.freeHourBanner,
                         QStringLiteral("background: {brandPale}; color: {appBarText}; font-weight: 700; font-size: 14px;"
-                                       " border-radius: 12px; padding: 12px;"),
+                                       " border-radius: %1; padding: 12px;")
+                            .arg(cssPx(theme_radius::box)),
                         this);
     banner->setObjectName(QStringLiteral("FreeHourBanner"));
     column->addWidget(banner);
@@ -86,15 +88,16 @@ CoachingScreen::CoachingScreen(QWidget *parent) : QWidget(parent)
         {t.step1Title, t.step1Body}, {t.step2Title, t.step2Body}, {t.step3Title, t.step3Body}};
     for (qsizetype i = 0; i < steps.size(); ++i) {
         auto *row = new QHBoxLayout;
-        row->setSpacing(12);
+        row->setSpacing(theme_space::block);
         auto *number = new QLabel(QString::number(i + 1), this);
         number->setFixedSize(30, 30);
         number->setAlignment(Qt::AlignCenter);
         number->setStyleSheet(
-            themeStyle(QStringLiteral("background: {brand}; color: {white}; border-radius: 15px; font-weight: 700;")));
+            themeStyle(QStringLiteral("background: {brand}; color: {white}; border-radius: %1; font-weight: 700;"))
+                                  .arg(cssPx(theme_radius::roundEnds(30))));
         row->addWidget(number, 0, Qt::AlignTop);
         auto *words = new QVBoxLayout;
-        words->setSpacing(2);
+        words->setSpacing(theme_space::lines);
         words->addWidget(text(steps[i].first, QStringLiteral("color: {heading}; font-size: 15px; font-weight: 700;"), this));
         words->addWidget(text(steps[i].second, QStringLiteral("color: {secondary}; font-size: 13px;"), this));
         row->addLayout(words, 1);
@@ -105,9 +108,10 @@ CoachingScreen::CoachingScreen(QWidget *parent) : QWidget(parent)
     auto *card = new QFrame(this);
     card->setObjectName(QStringLiteral("CoachingPrices"));
     card->setStyleSheet(themeStyle(QStringLiteral("#CoachingPrices { background: {white}; border: 1px solid {border};"
-                                                  " border-radius: 14px; } #CoachingDivider { background: {border}; }")));
+                                                  " border-radius: %1; } #CoachingDivider { background: {border}; }"))
+                            .arg(cssPx(theme_radius::card)));
     auto *prices = new QVBoxLayout(card);
-    prices->setContentsMargins(16, 8, 16, 8);
+    prices->setContentsMargins(theme_space::inset, theme_space::gap, theme_space::inset, theme_space::gap);
     const QStringList labels{t.perHour, t.course, t.afterCourse};
     const QList<CoachingPackage> &packages = coachingPackages();
     for (qsizetype i = 0; i < packages.size(); ++i) {
@@ -118,9 +122,9 @@ CoachingScreen::CoachingScreen(QWidget *parent) : QWidget(parent)
             prices->addWidget(divider);
         }
         auto *row = new QHBoxLayout;
-        row->setContentsMargins(0, 8, 0, 8);
+        row->setContentsMargins(0, theme_space::gap, 0, theme_space::gap);
         auto *words = new QVBoxLayout;
-        words->setSpacing(2);
+        words->setSpacing(theme_space::lines);
         words->addWidget(text(labels.value(i), QStringLiteral("color: {heading}; font-size: 15px; font-weight: 600;"), card));
         words->addWidget(text(packages[i].price, QStringLiteral("color: {brand}; font-size: 17px; font-weight: 800;"), card));
         if (packages[i].key == QLatin1String("course_8hr")) {

@@ -2,6 +2,7 @@
 
 #include "core/i18n/LocaleNotifier.h"
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/account/AccountUi.h"
 #include "core/widgets/kit/MaterialIcon.h"
 #include "features/shared/daily_tips/TipPager.h"
@@ -52,7 +53,7 @@ DailyTipsScreen::DailyTipsScreen(DailyTipsAudience audience, QWidget *parent, Cl
                                             " #DailyTipsScreen #appBarTitle { color: {headingSoft}; }")));
     const QString language = localeProvider().languageCode();
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 16);
+    layout->setContentsMargins(0, 0, 0, theme_space::inset);
     layout->setSpacing(0);
     // The titles read the same in every language.
     layout->addWidget(account_ui::appBar(this, QString::fromUtf8(dailyTipsTitle(audience))));
@@ -62,11 +63,11 @@ DailyTipsScreen::DailyTipsScreen(DailyTipsAudience audience, QWidget *parent, Cl
     m_date->setAlignment(Qt::AlignCenter);
     m_date->setWordWrap(true);
     m_date->setStyleSheet(themeStyle(QStringLiteral("color: {muted}; font-weight: 700; font-size: 13px;")));
-    layout->addSpacing(8);
+    layout->addSpacing(theme_space::gap);
     layout->addWidget(m_date);
 
     auto *row = new QHBoxLayout();
-    row->setContentsMargins(8, 0, 8, 0);
+    row->setContentsMargins(theme_space::gap, 0, theme_space::gap, 0);
     m_previous = arrowButton(QStringLiteral("chevron_left"), QStringLiteral("previousTip"), this);
     m_pager = new TipPager(tipTexts(audience, language), m_state.position(), this);
     m_next = arrowButton(QStringLiteral("chevron_right"), QStringLiteral("nextTip"), this);

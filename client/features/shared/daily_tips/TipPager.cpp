@@ -2,6 +2,7 @@
 
 #include "core/theme/AccentColors.h"
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 
 #include <QEasingCurve>
 #include <QFontMetrics>
@@ -22,7 +23,7 @@ namespace {
 constexpr int kCardMaxWidth = 340;
 constexpr int kCardMaxHeight = 520;
 constexpr int kCardMargin = 20;   // above and below the card
-constexpr int kPagerRadius = 32;
+constexpr int kPagerRadius = theme_radius::hero;
 constexpr int kBand = 10;
 constexpr int kInset = 26;         // text inside the card
 constexpr int kHeaderHeight = 44;
@@ -155,12 +156,14 @@ void TipPager::paintCard(QPainter &painter, const QRect &card, qsizetype page) c
     int barX = header.right() - (22 + 6 + 8 + 4 + 8);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(theme_colors::indigo));
-    painter.drawRoundedRect(QRect(barX, barY, 22, 5), 2.5, 2.5);
+    constexpr int kBarHeight = 5;
+    constexpr qreal kBarRadius = kBarHeight / 2.0;
+    painter.drawRoundedRect(QRect(barX, barY, 22, kBarHeight), kBarRadius, kBarRadius);
     painter.setBrush(QColor(theme_colors::border));
     barX += 22 + 6;
-    painter.drawRoundedRect(QRect(barX, barY, 8, 5), 2.5, 2.5);
+    painter.drawRoundedRect(QRect(barX, barY, 8, kBarHeight), kBarRadius, kBarRadius);
     barX += 8 + 4;
-    painter.drawRoundedRect(QRect(barX, barY, 8, 5), 2.5, 2.5);
+    painter.drawRoundedRect(QRect(barX, barY, 8, kBarHeight), kBarRadius, kBarRadius);
 
     const QRect text = textRect(card);
     const QString tip = m_tips.at(page);

@@ -2,6 +2,7 @@
 
 #include "core/i18n/LocaleNotifier.h"
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/account/AccountUi.h"
 #include "core/widgets/kit/MaterialIcon.h"
 
@@ -37,7 +38,7 @@ FaqCard::FaqCard(const FaqEntry &entry, QWidget *parent) : QFrame(parent)
     setObjectName(QStringLiteral("faqCard"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(themeStyle(QStringLiteral("#faqCard { background: {white}; border: 1px solid {border};"
-                                            " border-radius: 14px; }")));
+                                            " border-radius: %1; }")).arg(cssPx(theme_radius::card)));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -49,8 +50,8 @@ FaqCard::FaqCard(const FaqEntry &entry, QWidget *parent) : QFrame(parent)
     m_header->setCursor(Qt::PointingHandCursor);
     m_header->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; text-align: left; }"));
     auto *row = new QHBoxLayout(m_header);
-    row->setContentsMargins(16, 14, 12, 14);
-    row->setSpacing(12);
+    row->setContentsMargins(theme_space::inset, theme_space::beside, theme_space::block, theme_space::beside);
+    row->setSpacing(theme_space::block);
     QLabel *question = wrappedLabel(QString::fromUtf8(entry.question), m_header);
     question->setObjectName(QStringLiteral("faqQuestion"));
     question->setStyleSheet(themeStyle(QStringLiteral("color: {heading}; font-weight: 700; font-size: 15px;")));
@@ -66,8 +67,8 @@ FaqCard::FaqCard(const FaqEntry &entry, QWidget *parent) : QFrame(parent)
     m_answer = new QWidget(this);
     m_answer->setObjectName(QStringLiteral("faqAnswer"));
     auto *answerLayout = new QVBoxLayout(m_answer);
-    answerLayout->setContentsMargins(16, 0, 16, 16);
-    answerLayout->setSpacing(6);
+    answerLayout->setContentsMargins(theme_space::inset, 0, theme_space::inset, theme_space::inset);
+    answerLayout->setSpacing(theme_space::small);
     for (const char *line : entry.lines) {
         QLabel *paragraph = wrappedLabel(QString::fromUtf8(line), m_answer);
         paragraph->setObjectName(QStringLiteral("faqLine"));
@@ -101,8 +102,8 @@ FaqsScreen::FaqsScreen(FaqAudience audience, QWidget *parent) : QWidget(parent)
     layout->addWidget(account_ui::appBar(this, QStringLiteral("FAQs")));
     QVBoxLayout *column =
         account_ui::centredColumn(this, layout, kColumnWidth, account_ui::OnBackdrop::Bare);
-    column->setContentsMargins(0, 4, 0, 4);
-    column->setSpacing(12);
+    column->setContentsMargins(0, theme_space::tight, 0, theme_space::tight);
+    column->setSpacing(theme_space::block);
     const auto entries = faqEntries(audience, localeProvider().languageCode());
     for (const FaqEntry &entry : entries) {
         const qsizetype position = m_cards.size();

@@ -2,6 +2,7 @@
 
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/kit/BusyButton.h"
 #include "core/widgets/account/AccountUi.h"
 #include "features/shared/lesson_player/LessonColors.h"
@@ -57,15 +58,16 @@ ExerciseShell::ExerciseShell(const QString &title, QWidget *parent) : QWidget(pa
     layout->addWidget(account_ui::appBar(this, title));
 
     auto *progressRow = new QHBoxLayout;
-    progressRow->setContentsMargins(20, 12, 20, 4);
+    progressRow->setContentsMargins(theme_space::section, theme_space::block, theme_space::section, theme_space::tight);
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("exerciseProgress"));
     m_progress->setRange(0, 1000);
     m_progress->setTextVisible(false);
     m_progress->setFixedHeight(6);
-    m_progress->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 3px; }"
-                                             "QProgressBar::chunk { background: %2; border-radius: 3px; }")
-                                  .arg(lesson_colors::track().name(), lesson_colors::heading().name()));
+    m_progress->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: none; border-radius: %3; }"
+                                             "QProgressBar::chunk { background: %2; border-radius: %3; }")
+                                  .arg(lesson_colors::track().name(), lesson_colors::heading().name())
+                                  .arg(cssPx(theme_radius::roundEnds(6))));
     progressRow->addWidget(m_progress, 1);
     m_progressLabel = new QLabel(this);
     m_progressLabel->setObjectName(QStringLiteral("exerciseProgressLabel"));
@@ -81,7 +83,7 @@ ExerciseShell::ExerciseShell(const QString &title, QWidget *parent) : QWidget(pa
     layout->addWidget(m_scroll, 1);
 
     auto *buttonRow = new QHBoxLayout;
-    buttonRow->setContentsMargins(20, 8, 20, 16);
+    buttonRow->setContentsMargins(theme_space::section, theme_space::gap, theme_space::section, theme_space::inset);
     m_button = new widgets::BusyButton(QString(), this);
     m_button->setObjectName(QStringLiteral("exerciseNext"));
     m_button->setMinimumHeight(44);

@@ -1,5 +1,6 @@
 #include "features/shared/lesson_player/ExerciseWidgets.h"
 
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/account/AccountUi.h"
 #include "features/shared/lesson_player/LessonColors.h"
 
@@ -29,8 +30,8 @@ QWidget *stepBody(QVBoxLayout **column)
     body->setAttribute(Qt::WA_StyledBackground);
     body->setStyleSheet(QStringLiteral("#exerciseStepBody { background: transparent; }"));
     auto *layout = new QVBoxLayout(body);
-    layout->setContentsMargins(24, 16, 24, 16);
-    layout->setSpacing(14);
+    layout->setContentsMargins(theme_space::page, theme_space::inset, theme_space::page, theme_space::inset);
+    layout->setSpacing(theme_space::beside);
     *column = layout;
     return body;
 }
@@ -65,20 +66,21 @@ QLabel *text(const QString &content, TextStyle style)
 QLabel *tintedBox(const QString &content, bool italic)
 {
     QLabel *label = wrapped(content);
-    label->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 10px; padding: 14px; "
+    label->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: %4; padding: 14px; "
                                         "font-size: 16px; %3")
                              .arg(lesson_colors::tint().name(), lesson_colors::ink().name(),
-                                  italic ? QStringLiteral("font-style: italic;") : QString()));
+                                  italic ? QStringLiteral("font-style: italic;") : QString())
+                             .arg(cssPx(theme_radius::innerBox)));
     return label;
 }
 
 QLabel *framedBox(const QString &content, bool monospace)
 {
     QLabel *label = wrapped(content);
-    label->setStyleSheet(QStringLiteral("background: %1; color: %2; border: 1px solid %3; border-radius: 10px; "
+    label->setStyleSheet(QStringLiteral("background: %1; color: %2; border: 1px solid %3; border-radius: %4; "
                                         "padding: 14px; font-size: 16px;")
                              .arg(lesson_colors::panel().name(), lesson_colors::ink().name(),
-                                  lesson_colors::neutral().name()));
+                                  lesson_colors::neutral().name()).arg(cssPx(theme_radius::innerBox)));
     if (monospace) {
         QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         font.setPixelSize(16);
@@ -137,9 +139,10 @@ void applyLook(QPushButton *option, OptionLook look)
     }
     option->setProperty("look", name);
     option->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 2px solid %3; "
-                                         "border-radius: 10px; padding: 8px 14px; font-size: 15px; text-align: left; }"
+                                         "border-radius: %4; padding: 8px 14px; font-size: 15px; text-align: left; }"
                                          "QPushButton:disabled { color: %2; }")
-                              .arg(fill.name(), lesson_colors::ink().name(), border.name()));
+                              .arg(fill.name(), lesson_colors::ink().name(), border.name())
+                              .arg(cssPx(theme_radius::button)));
 }
 
 } // namespace lumivra::exercise_ui

@@ -1,5 +1,6 @@
 #include "features/shared/lesson_player/LessonVideoPlayer.h"
 
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/kit/MaterialIcon.h"
 #include "features/shared/lesson_player/LessonColors.h"
 
@@ -91,8 +92,8 @@ LessonVideoPlayer::LessonVideoPlayer(std::optional<QUrl> source, VideoPlayerText
 {
     setObjectName(QStringLiteral("lessonVideoPlayer"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#lessonVideoPlayer { background: %1; border-radius: 12px; }")
-                      .arg(lesson_colors::mediaBackground().name()));
+    setStyleSheet(QStringLiteral("#lessonVideoPlayer { background: %1; border-radius: %2; }")
+                      .arg(lesson_colors::mediaBackground().name()).arg(cssPx(theme_radius::box)));
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -102,9 +103,9 @@ LessonVideoPlayer::LessonVideoPlayer(std::optional<QUrl> source, VideoPlayerText
     m_retry = new QPushButton(texts.retry);
     m_retry->setObjectName(QStringLiteral("videoRetry"));
     m_retry->setCursor(Qt::PointingHandCursor);
-    m_retry->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid %1; border-radius: 16px; "
+    m_retry->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid %1; border-radius: %2; "
                                           "padding: 6px 18px; background: transparent; }")
-                               .arg(lesson_colors::mediaText().name()));
+                               .arg(lesson_colors::mediaText().name()).arg(cssPx(theme_radius::pill)));
     m_failedPage = buildMessageBox(QStringLiteral("error_outline"), texts.failed, m_retry);
     m_pages->addWidget(m_comingSoonPage);
     m_pages->addWidget(m_failedPage);
@@ -184,7 +185,7 @@ QWidget *LessonVideoPlayer::buildVideoPage()
     auto *controls = new QWidget;
     controls->setObjectName(QStringLiteral("videoControls"));
     auto *row = new QHBoxLayout(controls);
-    row->setContentsMargins(8, 4, 8, 4);
+    row->setContentsMargins(theme_space::gap, theme_space::tight, theme_space::gap, theme_space::tight);
     const auto iconButton = [&](const QString &icon, const QString &name) {
         auto *button = new QPushButton;
         button->setObjectName(name);

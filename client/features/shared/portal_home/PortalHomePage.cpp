@@ -1,6 +1,7 @@
 #include "features/shared/portal_home/PortalHomePage.h"
 
 #include "core/auth/AuthProviders.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/portal/ActionTile.h"
 #include "core/widgets/portal/PortalHeader.h"
 #include "core/widgets/account/AccountUi.h"
@@ -42,7 +43,7 @@ PortalHomePage::PortalHomePage(const Profile &profile, const QString &roleKey,
     m_column = account_ui::centredColumn(page, pageLayout, kHomeMaxWidth, account_ui::OnBackdrop::Bare);
     m_column->setSpacing(widgets::ActionTile::kSpacing);
     m_column->addWidget(new widgets::PortalHeader(profile, std::move(onSettings), page));
-    m_column->addSpacing(8);
+    m_column->addSpacing(theme_space::gap);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,7 @@
 #include "features/shared/portal_preview/MockChatScreen.h"
 
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 
 #include "core/widgets/kit/MaterialIcon.h"
 #include "core/widgets/account/AccountUi.h"
@@ -24,9 +25,10 @@ public:
     {
         setWordWrap(true);
         setTextInteractionFlags(Qt::TextSelectableByMouse);
-        setContentsMargins(12, 8, 12, 8);
-        setStyleSheet(mine ? themeStyle(QStringLiteral("background: {brand}; color: white; border-radius: 16px;"))
-                           : themeStyle(QStringLiteral("background: {neutralBorder}; color: {ink}; border-radius: 16px;")));
+        setContentsMargins(theme_space::block, theme_space::gap, theme_space::block, theme_space::gap);
+        const QString colours = mine ? QStringLiteral("background: {brand}; color: white;")
+                                     : QStringLiteral("background: {neutralBorder}; color: {ink};");
+        setStyleSheet(themeStyle(colours + QStringLiteral(" border-radius: %1;").arg(cssPx(theme_radius::pill))));
     }
 };
 
@@ -38,12 +40,12 @@ MockChatScreen::MockChatScreen(const FakeContact &contact, const MockMessagingCo
     setObjectName(QStringLiteral("MockChatScreen"));
     setStyleSheet(themeStyle(QStringLiteral("#MockChatScreen { background: {surfacePale}; }")));
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 12);
+    layout->setContentsMargins(0, 0, 0, theme_space::block);
     layout->setSpacing(0);
 
     auto *bar = new QWidget(this);
     auto *barRow = new QHBoxLayout(bar);
-    barRow->setContentsMargins(8, 8, 16, 8);
+    barRow->setContentsMargins(theme_space::gap, theme_space::gap, theme_space::inset, theme_space::gap);
     auto *back = new QToolButton(bar);
     back->setObjectName(QStringLiteral("backButton"));
     back->setIcon(widgets::materialIcon(QStringLiteral("arrow_back"), QColor(theme_colors::body)));
@@ -65,8 +67,8 @@ MockChatScreen::MockChatScreen(const FakeContact &contact, const MockMessagingCo
     scroll->setFrameShape(QFrame::NoFrame);
     auto *list = new QWidget(scroll);
     auto *listLayout = new QVBoxLayout(list);
-    listLayout->setContentsMargins(16, 12, 16, 12);
-    listLayout->setSpacing(8);
+    listLayout->setContentsMargins(theme_space::inset, theme_space::block, theme_space::inset, theme_space::block);
+    listLayout->setSpacing(theme_space::gap);
     for (const FakeMessage &message : contact.messages) {
         auto *row = new QHBoxLayout();
         auto *bubble = new Bubble(QString::fromUtf8(message.text), message.sentByViewer, list);
@@ -90,9 +92,10 @@ MockChatScreen::MockChatScreen(const FakeContact &contact, const MockMessagingCo
     m_input->setEnabled(false);
     m_input->setMinimumHeight(40);
     m_input->setStyleSheet(themeStyle(QStringLiteral("QLineEdit { background: white; border: 1px solid {borderStrong};"
-                                          " border-radius: 20px; padding: 6px 14px; }")));
+                                          " border-radius: %1; padding: 6px 14px; }"))
+                               .arg(cssPx(theme_radius::roundEnds(40))));
     auto *inputRow = new QHBoxLayout();
-    inputRow->setContentsMargins(16, 8, 16, 0);
+    inputRow->setContentsMargins(theme_space::inset, theme_space::gap, theme_space::inset, 0);
     inputRow->addWidget(m_input);
     layout->addLayout(inputRow);
 }

@@ -1,6 +1,7 @@
 #include "features/shared/portal_preview/MockMessagingScreen.h"
 
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
@@ -31,16 +32,16 @@ public:
     {
         setCursor(Qt::PointingHandCursor);
         auto *row = new QHBoxLayout(this);
-        row->setContentsMargins(16, 10, 16, 10);
+        row->setContentsMargins(theme_space::inset, theme_space::list, theme_space::inset, theme_space::list);
         const QString name = QString::fromUtf8(contact.name);
         auto *badge = new QLabel(name.left(1).toUpper(), this);
         badge->setFixedSize(40, 40);
         badge->setAlignment(Qt::AlignCenter);
-        badge->setStyleSheet(themeStyle(QStringLiteral("background: rgba(2, 132, 199, 38); color: {brand}; border-radius: 20px;"
-                                            " font-weight: 700;")));
+        badge->setStyleSheet(themeStyle(QStringLiteral("background: rgba(2, 132, 199, 38); color: {brand}; border-radius: %1;"
+                                            " font-weight: 700;")).arg(cssPx(theme_radius::roundEnds(40))));
         row->addWidget(badge);
         auto *texts = new QVBoxLayout();
-        texts->setSpacing(2);
+        texts->setSpacing(theme_space::lines);
         auto *nameLabel = new QLabel(name, this);
         nameLabel->setStyleSheet(themeStyle(QStringLiteral("font-weight: 600; color: {heading};")));
         texts->addWidget(nameLabel);
@@ -86,7 +87,7 @@ MockMessagingScreen::MockMessagingScreen(QWidget *parent) : QWidget(parent)
     layout->setSpacing(0);
     auto *bar = new QWidget(this);
     auto *barRow = new QHBoxLayout(bar);
-    barRow->setContentsMargins(8, 8, 16, 8);
+    barRow->setContentsMargins(theme_space::gap, theme_space::gap, theme_space::inset, theme_space::gap);
     auto *back = new QToolButton(bar);
     back->setObjectName(QStringLiteral("backButton"));
     back->setIcon(widgets::materialIcon(QStringLiteral("arrow_back"), QColor(theme_colors::body)));

@@ -7,6 +7,7 @@
 #include "core/router/RouterProvider.h"
 #include "core/shell/content/StudentNavContent.h"
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/kit/MaterialIcon.h"
 #include "core/widgets/portal/MessagingEntryOverride.h"
 #include "core/widgets/shell/StudentNavBar.h"
@@ -47,7 +48,7 @@ QWidget *banner(PortalRole role, QWidget *parent)
     strip->setAttribute(Qt::WA_StyledBackground);
     strip->setStyleSheet(QStringLiteral("#previewBanner { background: %1; }").arg(cssColor(theme_colors::brand)));
     auto *row = new QHBoxLayout(strip);
-    row->setContentsMargins(16, 8, 8, 8);
+    row->setContentsMargins(theme_space::inset, theme_space::gap, theme_space::gap, theme_space::gap);
     auto *eye = new QLabel(strip);
     eye->setPixmap(widgets::materialPixmap(QStringLiteral("visibility"), Qt::white, 20, strip->devicePixelRatioF()));
     row->addWidget(eye);
@@ -112,7 +113,7 @@ void PortalPreviewScreen::addStandardBar(QVBoxLayout *layout, const QStringList 
                            .arg(cssColor(theme_colors::border), cssColor(theme_colors::secondary),
                                 cssColor(theme_colors::brand)));
     auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(8, 0, 8, 0);
+    row->setContentsMargins(theme_space::gap, 0, theme_space::gap, 0);
     for (int i = 0; i < previewTabCount(m_role); ++i) {
         auto *button = new QPushButton(labels.value(i), bar);
         button->setObjectName(QStringLiteral("previewTab_%1").arg(i));
@@ -138,7 +139,7 @@ void PortalPreviewScreen::addStudentBar(QVBoxLayout *layout)
     auto *area = new QWidget(this);
     area->setObjectName(QStringLiteral("previewStudentBarArea"));
     auto *row = new QHBoxLayout(area);
-    row->setContentsMargins(0, 6, 0, 6);
+    row->setContentsMargins(0, theme_space::small, 0, theme_space::small);
     row->addWidget(m_studentBar, 0, Qt::AlignCenter);
     layout->addWidget(area);
 }

@@ -5,6 +5,7 @@
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/SupportedLanguages.h"
 #include "core/router/RouterProvider.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/theme/ThemePackContent.h"
 #include "core/widgets/LanguagePicker.h"
 #include "core/widgets/portal/SettingsRow.h"
@@ -30,7 +31,7 @@ QVBoxLayout *settingsPage(QWidget *screen, const QString &title)
     layout->addWidget(portal_home::backdropAppBar(screen, title));
     QVBoxLayout *column =
         account_ui::centredColumn(screen, layout, kSettingsColumnWidth, account_ui::OnBackdrop::Bare);
-    column->setSpacing(20);
+    column->setSpacing(theme_space::section);
     return column;
 }
 

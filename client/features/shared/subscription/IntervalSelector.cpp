@@ -1,6 +1,7 @@
 #include "features/shared/subscription/IntervalSelector.h"
 
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/account/AccountUi.h"
 #include "features/shared/subscription/data/SubscriptionRepository.h"
 
@@ -19,7 +20,7 @@ IntervalSelector::IntervalSelector(const QString &monthly, const QString &yearly
     row->setSpacing(0);
     auto *group = new QButtonGroup(this);
     group->setExclusive(true);
-    const auto segment = [&](const QString &label, const QString &name, const char *side) {
+    const auto segment = [&](const QString &label, const QString &name, const QString &side) {
         auto *button = new QPushButton(account_ui::buttonText(label), this);
         button->setObjectName(name);
         button->setCheckable(true);
@@ -28,15 +29,16 @@ IntervalSelector::IntervalSelector(const QString &monthly, const QString &yearly
         button->setStyleSheet(themeStyle(QStringLiteral(
             "QPushButton { background: {white}; color: {body}; border: 1px solid {borderStrong}; padding: 6px 18px; %1 }"
             "QPushButton:checked { background: {brandPale}; color: {appBarText}; border-color: {brand}; font-weight: 600; }"))
-                                  .arg(QString::fromLatin1(side)));
+                                  .arg(side));
         group->addButton(button);
         row->addWidget(button, 1);
         return button;
     };
+    const QString radius = cssPx(theme_radius::button);
     m_month = segment(monthly, QStringLiteral("MonthlySegment"),
-                      "border-top-left-radius: 10px; border-bottom-left-radius: 10px;");
+                      QStringLiteral("border-top-left-radius: %1; border-bottom-left-radius: %1;").arg(radius));
     m_year = segment(yearly, QStringLiteral("YearlySegment"),
-                     "border-top-right-radius: 10px; border-bottom-right-radius: 10px;");
+                     QStringLiteral("border-top-right-radius: %1; border-bottom-right-radius: %1;").arg(radius));
     setInterval(m_interval);
     connect(m_month, &QPushButton::clicked, this, [this] { setInterval(QString(kMonthInterval)); });
     connect(m_year, &QPushButton::clicked, this, [this] { setInterval(QString(kYearInterval)); });

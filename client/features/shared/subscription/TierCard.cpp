@@ -1,6 +1,7 @@
 #include "features/shared/subscription/TierCard.h"
 
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 
 #include "core/widgets/kit/MaterialIcon.h"
 #include "features/shared/subscription/TierColors.h"
@@ -17,7 +18,7 @@ namespace lumivra {
 
 namespace {
 
-constexpr int kCardRadius = 20;
+constexpr int kCardRadius = theme_radius::panel;
 constexpr int kCardPadding = 18;
 constexpr int kSpaceBelow = 14;
 constexpr int kCurrentBorder = 3;
@@ -79,10 +80,10 @@ TierCard::TierCard(Inputs inputs, QWidget *parent) : QWidget(parent), m_tier(inp
     }
 
     if (!inputs.features.isEmpty()) {
-        layout->addSpacing(12);
+        layout->addSpacing(theme_space::block);
         for (const QString &feature : std::as_const(inputs.features)) {
             auto *row = new QHBoxLayout;
-            row->setSpacing(8);
+            row->setSpacing(theme_space::gap);
             auto *check = new QLabel(this);
             check->setPixmap(widgets::materialPixmap(QStringLiteral("check_circle"), withAlpha(text, 0.85), 16,
                                             devicePixelRatioF()));
@@ -93,12 +94,12 @@ TierCard::TierCard(Inputs inputs, QWidget *parent) : QWidget(parent), m_tier(inp
             line->setObjectName(QStringLiteral("TierCardFeature"));
             row->addWidget(line, 1);
             layout->addLayout(row);
-            layout->addSpacing(4);
+            layout->addSpacing(theme_space::tight);
         }
     }
 
     if (inputs.action != nullptr) {
-        layout->addSpacing(12);
+        layout->addSpacing(theme_space::block);
         auto *actionRow = new QHBoxLayout;
         if (inputs.priceLabel) {
             auto *price = textLabel(*inputs.priceLabel, text, 15, QFont::DemiBold, this);

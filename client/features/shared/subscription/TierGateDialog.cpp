@@ -1,6 +1,7 @@
 #include "features/shared/subscription/TierGateDialog.h"
 
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 
 #include "core/i18n/Localized.h"
 #include "core/widgets/kit/MaterialIcon.h"
@@ -36,16 +37,17 @@ TierGateDialog::TierGateDialog(const QString &languageCode, const QString &descr
                                                     {QStringLiteral("tier"), tierName}}));
     setMinimumWidth(360);
     setMaximumWidth(520);
-    setStyleSheet(QStringLiteral("QDialog#TierGateDialog { background: white; border-radius: 16px; }"));
+    setStyleSheet(QStringLiteral("QDialog#TierGateDialog { background: white; border-radius: %1; }")
+                      .arg(cssPx(theme_radius::dialog)));
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 24, 24, 16);
+    layout->setContentsMargins(theme_space::page, theme_space::page, theme_space::page, theme_space::inset);
     layout->setSpacing(0);
 
     auto *lock = new QLabel(this);
     lock->setPixmap(widgets::materialPixmap(QStringLiteral("lock"), QColor(kLockColor), 32, devicePixelRatioF()));
     layout->addWidget(lock, 0, Qt::AlignHCenter);
-    layout->addSpacing(12);
+    layout->addSpacing(theme_space::block);
 
     auto *title = new QLabel(windowTitle(), this);
     title->setObjectName(QStringLiteral("TierGateTitle"));
@@ -57,7 +59,7 @@ TierGateDialog::TierGateDialog(const QString &languageCode, const QString &descr
     title->setFont(titleFont);
     title->setStyleSheet(themeStyle(QStringLiteral("color: {appBarText};")));
     layout->addWidget(title);
-    layout->addSpacing(16);
+    layout->addSpacing(theme_space::inset);
 
     if (!description.isEmpty()) {
         auto *descriptionLabel = new QLabel(description, this);
@@ -65,7 +67,7 @@ TierGateDialog::TierGateDialog(const QString &languageCode, const QString &descr
         descriptionLabel->setWordWrap(true);
         descriptionLabel->setStyleSheet(themeStyle(QStringLiteral("color: {body};")));
         layout->addWidget(descriptionLabel);
-        layout->addSpacing(12);
+        layout->addSpacing(theme_space::block);
     }
     // The tier goes in first so that a feature name holding "{tier}" stays as written.
     auto *body = new QLabel(fillPlaceholders(content.body, {{QStringLiteral("tier"), tierName},
@@ -75,7 +77,7 @@ TierGateDialog::TierGateDialog(const QString &languageCode, const QString &descr
     body->setWordWrap(true);
     body->setStyleSheet(themeStyle(QStringLiteral("color: {body};")));
     layout->addWidget(body);
-    layout->addSpacing(20);
+    layout->addSpacing(theme_space::section);
 
     auto *actions = new QHBoxLayout;
     actions->addStretch(1);
@@ -90,7 +92,8 @@ TierGateDialog::TierGateDialog(const QString &languageCode, const QString &descr
     upgrade->setDefault(true);
     upgrade->setCursor(Qt::PointingHandCursor);
     upgrade->setStyleSheet(themeStyle(QStringLiteral("QPushButton { background: {brand}; color: white; border: none; "
-                                          "border-radius: 16px; padding: 8px 18px; font-weight: 600; }")));
+                                          "border-radius: %1; padding: 8px 18px; font-weight: 600; }"))
+                               .arg(cssPx(theme_radius::pill)));
     actions->addWidget(notNow);
     actions->addWidget(upgrade);
     layout->addLayout(actions);

@@ -3,6 +3,7 @@
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/account/AccountUi.h"
 #include "core/widgets/kit/BusyButton.h"
 #include "core/widgets/kit/ErrorLine.h"
@@ -33,7 +34,7 @@ TierPlanList::TierPlanList(QWidget *parent) : QWidget(parent), m_interval(kMonth
     setObjectName(QStringLiteral("TierPlanList"));
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 0, 0, 0);
-    m_column->setSpacing(12);
+    m_column->setSpacing(theme_space::block);
 }
 
 void TierPlanList::setInputs(Inputs inputs)
@@ -97,9 +98,9 @@ void TierPlanList::rebuild()
         action->setCursor(Qt::PointingHandCursor);
         action->setMinimumHeight(38);
         action->setStyleSheet(themeStyle(QStringLiteral(
-            "QPushButton { background: {white}; color: %1; border: none; border-radius: 10px; padding: 8px 18px;"
+            "QPushButton { background: {white}; color: %1; border: none; border-radius: %2; padding: 8px 18px;"
             " font-weight: 700; } QPushButton:disabled { color: {faint}; }"))
-                                  .arg(cssColor(tierButtonInk(option.tier).rgba())));
+                                  .arg(cssColor(tierButtonInk(option.tier).rgba())).arg(cssPx(theme_radius::button)));
         action->setRingColor(tierColors(option.tier).base);
         action->setEnabled(!isCurrent);
         action->setBusy(option.key == m_busyKey);

@@ -3,6 +3,7 @@
 #include "core/auth/AuthProviders.h"
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/account/AccountUi.h"
 #include "core/widgets/kit/MessageBar.h"
 #include "features/shared/subscription/PaymentPage.h"
@@ -34,7 +35,7 @@ UpgradePlanScreen::UpgradePlanScreen(QWidget *parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(account_ui::appBar(this, t.title));
     QVBoxLayout *column = account_ui::centredColumn(this, layout, 560, account_ui::OnBackdrop::Card);
-    column->setSpacing(12);
+    column->setSpacing(theme_space::block);
     m_plans = new TierPlanList(this);
     column->addWidget(m_plans);
     auto *manage = new QPushButton(account_ui::buttonText(t.manageSubscription), this);

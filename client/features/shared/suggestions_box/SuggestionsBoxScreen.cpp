@@ -3,6 +3,7 @@
 #include "core/i18n/LocaleNotifier.h"
 #include "core/supabase/FailureText.h"
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/account/AccountUi.h"
 #include "core/widgets/kit/BusyButton.h"
 #include "core/widgets/kit/ErrorLine.h"
@@ -40,23 +41,23 @@ SuggestionsBoxScreen::SuggestionsBoxScreen(QWidget *parent) : QWidget(parent)
     intro->setWordWrap(true);
     intro->setStyleSheet(themeStyle(QStringLiteral("color: {body}; font-size: 14px;")));
     column->addWidget(intro);
-    column->addSpacing(16);
+    column->addSpacing(theme_space::inset);
 
     m_message = new QPlainTextEdit(this);
     m_message->setObjectName(QStringLiteral("suggestionField"));
     m_message->setPlaceholderText(texts.hint);
     m_message->setTabChangesFocus(true);
     m_message->setStyleSheet(themeStyle(QStringLiteral(
-        "QPlainTextEdit { background: {white}; border: 1px solid {borderStrong}; border-radius: 10px; padding: 6px; }"
-        "QPlainTextEdit:focus { border: 2px solid {brand}; }")));
+        "QPlainTextEdit { background: {white}; border: 1px solid {borderStrong}; border-radius: %1; padding: 6px; }"
+        "QPlainTextEdit:focus { border: 2px solid {brand}; }")).arg(cssPx(theme_radius::button)));
     const int lineHeight = m_message->fontMetrics().lineSpacing();
     m_message->setFixedHeight(kVisibleLines * lineHeight + 2 * 6 + 2 * 2 + 8);
     column->addWidget(m_message);
 
     m_error = new widgets::ErrorLine(this);
-    m_error->setContentsMargins(0, 8, 0, 0);
+    m_error->setContentsMargins(0, theme_space::gap, 0, 0);
     column->addWidget(m_error);
-    column->addSpacing(16);
+    column->addSpacing(theme_space::inset);
 
     m_send = new widgets::BusyButton(account_ui::buttonText(texts.send), this);
     m_send->setObjectName(QStringLiteral("sendSuggestion"));

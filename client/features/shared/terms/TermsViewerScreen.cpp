@@ -1,6 +1,7 @@
 #include "features/shared/terms/TermsViewerScreen.h"
 
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
@@ -42,8 +43,8 @@ QWidget *sectionWidget(const TermsSection &section, QWidget *parent)
 {
     auto *box = new QWidget(parent);
     auto *layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 12);
-    layout->setSpacing(6);
+    layout->setContentsMargins(0, 0, 0, theme_space::block);
+    layout->setSpacing(theme_space::small);
     layout->addWidget(textLabel(QString::fromUtf8(section.title), box, QFont::ExtraBold));
     auto *divider = new QFrame(box);
     divider->setFrameShape(QFrame::HLine);
@@ -54,7 +55,7 @@ QWidget *sectionWidget(const TermsSection &section, QWidget *parent)
     }
     for (const char *bullet : section.bullets) {
         QLabel *item = textLabel(QStringLiteral("•  ") + QString::fromUtf8(bullet), box, QFont::Normal);
-        item->setContentsMargins(8, 0, 0, 0);
+        item->setContentsMargins(theme_space::gap, 0, 0, 0);
         layout->addWidget(item);
     }
     return box;
@@ -85,10 +86,10 @@ TermsViewerScreen::TermsViewerScreen(QWidget *opener, const QString &title, std:
     const TermsViewerContent &texts = localized(termsViewerContent(), localeProvider().languageCode());
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 16);
+    layout->setContentsMargins(0, 0, 0, theme_space::inset);
     auto *bar = new QWidget(this);
     auto *barRow = new QHBoxLayout(bar);
-    barRow->setContentsMargins(8, 8, 16, 8);
+    barRow->setContentsMargins(theme_space::gap, theme_space::gap, theme_space::inset, theme_space::gap);
     auto *back = new QToolButton(bar);
     back->setObjectName(QStringLiteral("backButton"));
     back->setIcon(widgets::materialIcon(QStringLiteral("arrow_back"), QColor(theme_colors::body)));
@@ -108,7 +109,7 @@ TermsViewerScreen::TermsViewerScreen(QWidget *opener, const QString &title, std:
     text->setObjectName(QStringLiteral("termsText"));
     text->setStyleSheet(QStringLiteral("#termsText { background: white; }"));
     auto *textLayout = new QVBoxLayout(text);
-    textLayout->setContentsMargins(24, 8, 24, 8);
+    textLayout->setContentsMargins(theme_space::page, theme_space::gap, theme_space::page, theme_space::gap);
     for (const TermsSection &section : sections) {
         textLayout->addWidget(sectionWidget(section, text));
     }
@@ -117,7 +118,7 @@ TermsViewerScreen::TermsViewerScreen(QWidget *opener, const QString &title, std:
     layout->addWidget(m_scroll, 1);
 
     auto *footer = new QVBoxLayout();
-    footer->setContentsMargins(24, 8, 24, 0);
+    footer->setContentsMargins(theme_space::page, theme_space::gap, theme_space::page, 0);
     m_hint = new QLabel(texts.hint, this);
     m_hint->setObjectName(QStringLiteral("scrollHint"));
     m_hint->setAlignment(Qt::AlignCenter);

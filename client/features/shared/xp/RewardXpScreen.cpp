@@ -3,6 +3,7 @@
 #include "core/auth/AuthProviders.h"
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/kit/BusyButton.h"
 #include "core/widgets/kit/FlowLayout.h"
 #include "core/widgets/kit/MaterialIcon.h"
@@ -49,16 +50,18 @@ public:
         setObjectName(QStringLiteral("rewardTile"));
         setProperty("label", option.label);
         setCursor(Qt::PointingHandCursor);
-        setStyleSheet(QStringLiteral("#rewardTile { background: %1; border-radius: 12px; border: 1px solid %2; }")
-                          .arg(tinted(color, 28).name(QColor::HexArgb), tinted(color, 90).name(QColor::HexArgb)));
+        setStyleSheet(QStringLiteral("#rewardTile { background: %1; border-radius: %3; border: 1px solid %2; }")
+                          .arg(tinted(color, 28).name(QColor::HexArgb), tinted(color, 90).name(QColor::HexArgb))
+                          .arg(cssPx(theme_radius::box)));
         auto *row = new QHBoxLayout(this);
-        row->setContentsMargins(10, 8, 10, 8);
+        row->setContentsMargins(theme_space::list, theme_space::gap, theme_space::list, theme_space::gap);
         auto *icon = new QLabel(this);
         icon->setFixedSize(40, 40);
         icon->setAlignment(Qt::AlignCenter);
         icon->setPixmap(widgets::materialPixmap(option.icon, QColor::fromRgba(color), 22, devicePixelRatioF()));
         icon->setStyleSheet(
-            QStringLiteral("background: %1; border-radius: 20px;").arg(tinted(color, 50).name(QColor::HexArgb)));
+            QStringLiteral("background: %1; border-radius: %2;").arg(tinted(color, 50).name(QColor::HexArgb))
+                                .arg(cssPx(theme_radius::roundEnds(40))));
         row->addWidget(icon);
         auto *column = new QVBoxLayout;
         auto *label = new QLabel(this);
@@ -99,7 +102,7 @@ RewardXpScreen::RewardXpScreen(QString scope, RewardCatalogue catalogue, QWidget
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(account_ui::appBar(this, t.title));
     QVBoxLayout *column = account_ui::centredColumn(this, layout, 760, account_ui::OnBackdrop::Card);
-    column->setSpacing(12);
+    column->setSpacing(theme_space::block);
     column->addWidget(account_ui::heading(fillPlaceholders(t.awardTo, {{QStringLiteral("scope"), m_scope}}), this, 16));
     auto *students = new QWidget(this);
     students->setObjectName(QStringLiteral("rewardStudents"));
@@ -158,11 +161,11 @@ void RewardXpScreen::showStudents()
         chip->setChecked(m_selection.contains(student.id));
         chip->setCursor(Qt::PointingHandCursor);
         chip->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; "
-                                           "border-radius: 16px; padding: 6px 14px; }"
+                                           "border-radius: %6; padding: 6px 14px; }"
                                            "QPushButton:checked { background: %4; border-color: %5; font-weight: 600; }")
                                 .arg(lesson_colors::card().name(), lesson_colors::ink().name(),
                                      lesson_colors::neutral().name(), lesson_colors::tint().name(),
-                                     lesson_colors::heading().name()));
+                                     lesson_colors::heading().name()).arg(cssPx(theme_radius::pill)));
         const QString id = student.id;
         connect(chip, &QPushButton::toggled, this, [this, id](bool on) {
             if (on) {
@@ -181,9 +184,11 @@ QWidget *RewardXpScreen::buildCustomPanel()
     const RewardXpContent &t = rewardXpTexts();
     auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("customReward"));
-    panel->setStyleSheet(QStringLiteral("#customReward { background: %1; border-radius: 14px; }").arg(lesson_colors::tint().name()));
+    panel->setStyleSheet(QStringLiteral("#customReward { background: %1; border-radius: %2; }")
+                             .arg(lesson_colors::tint().name())
+                             .arg(cssPx(theme_radius::card)));
     auto *column = new QVBoxLayout(panel);
-    column->setContentsMargins(16, 12, 16, 12);
+    column->setContentsMargins(theme_space::inset, theme_space::block, theme_space::inset, theme_space::block);
     auto *header = new QHBoxLayout;
     auto *star = new QLabel(panel);
     star->setPixmap(widgets::materialPixmap(QStringLiteral("star"), lesson_colors::heading(), 22, devicePixelRatioF()));
@@ -225,16 +230,17 @@ QWidget *RewardXpScreen::buildCategory(const RewardCategory &category)
     auto *box = new QWidget(this);
     box->setObjectName(QStringLiteral("rewardCategory"));
     auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 8, 0, 0);
+    column->setContentsMargins(0, theme_space::gap, 0, 0);
     auto *header = new QHBoxLayout;
     auto *dot = new QLabel(box);
     dot->setFixedSize(10, 10);
-    dot->setStyleSheet(QStringLiteral("background: %1; border-radius: 5px;").arg(QColor::fromRgba(category.color).name()));
+    dot->setStyleSheet(QStringLiteral("background: %1; border-radius: %2;").arg(QColor::fromRgba(category.color).name())
+                           .arg(cssPx(theme_radius::roundEnds(10))));
     header->addWidget(dot);
     header->addWidget(account_ui::heading(category.name, box, 15), 1);
     column->addLayout(header);
     auto *grid = new QGridLayout;
-    grid->setSpacing(8);
+    grid->setSpacing(theme_space::gap);
     for (qsizetype i = 0; i < category.options.size(); ++i) {
         const RewardOption &option = category.options[i];
         const int xp = option.xp;

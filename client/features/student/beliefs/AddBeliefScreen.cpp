@@ -5,6 +5,7 @@
 #include "core/i18n/Localized.h"
 #include "core/router/RouterProvider.h"
 #include "core/supabase/BackendError.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/kit/BusyButton.h"
 #include "core/widgets/kit/MaterialIcon.h"
 #include "core/widgets/kit/MessageBar.h"
@@ -42,7 +43,7 @@ AddBeliefScreen::AddBeliefScreen(QWidget *parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(account_ui::appBar(this, t.title));
     QVBoxLayout *column = account_ui::centredColumn(this, layout, 560);
-    column->setSpacing(10);
+    column->setSpacing(theme_space::list);
 
     column->addWidget(account_ui::heading(t.titleLabel, this, 15));
     m_title = new QLineEdit(this);
@@ -64,7 +65,7 @@ AddBeliefScreen::AddBeliefScreen(QWidget *parent) : QWidget(parent)
                                                 devicePixelRatioF()));
         labelRow->addWidget(icon);
         labelRow->addWidget(account_ui::heading(t.reasonLabels[i], this, 14), 1);
-        column->addSpacing(6);
+        column->addSpacing(theme_space::small);
         column->addLayout(labelRow);
         auto *field = new QPlainTextEdit(this);
         field->setObjectName(QStringLiteral("reasonField%1").arg(i));
@@ -75,7 +76,7 @@ AddBeliefScreen::AddBeliefScreen(QWidget *parent) : QWidget(parent)
         m_reasons[i] = field;
     }
 
-    column->addSpacing(12);
+    column->addSpacing(theme_space::block);
     m_save = new widgets::BusyButton(account_ui::buttonText(t.save), this);
     m_save->setObjectName(QStringLiteral("saveBelief"));
     m_save->setMinimumHeight(44);

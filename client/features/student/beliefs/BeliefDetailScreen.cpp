@@ -4,6 +4,7 @@
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/kit/MaterialIcon.h"
 #include "core/widgets/account/AccountUi.h"
 #include "features/shared/lesson_player/LessonColors.h"
@@ -60,7 +61,7 @@ BeliefDetailScreen::BeliefDetailScreen(QString beliefId, const QString &title, Q
     auto *sections = new QWidget(this);
     m_sections = new QVBoxLayout(sections);
     m_sections->setContentsMargins(0, 0, 0, 0);
-    m_sections->setSpacing(14);
+    m_sections->setSpacing(theme_space::beside);
     column->addWidget(sections);
     column->addStretch(1);
     connect(&beliefReasonsProvider(m_beliefId), &Notifier::changed, this, &BeliefDetailScreen::showReasons);
@@ -112,10 +113,11 @@ QWidget *BeliefDetailScreen::section(ReasonType type, const QString &title, cons
     auto *box = new QFrame(this);
     box->setObjectName(QStringLiteral("reasonSection"));
     box->setProperty("reasonType", reasonTypeKey(type));
-    box->setStyleSheet(QStringLiteral("#reasonSection { background: %1; border-radius: 14px; border: 1px solid %2; }")
-                           .arg(lesson_colors::card().name(), lesson_colors::track().name()));
+    box->setStyleSheet(QStringLiteral("#reasonSection { background: %1; border-radius: %3; border: 1px solid %2; }")
+                           .arg(lesson_colors::card().name(), lesson_colors::track().name())
+                           .arg(cssPx(theme_radius::card)));
     auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(16, 12, 16, 12);
+    column->setContentsMargins(theme_space::inset, theme_space::block, theme_space::inset, theme_space::block);
     auto *header = new QHBoxLayout;
     auto *icon = new QLabel(box);
     icon->setPixmap(widgets::materialPixmap(reasonIconName(type), lesson_colors::heading(), 24, devicePixelRatioF()));
@@ -167,10 +169,10 @@ QCoro::Task<void> BeliefDetailScreen::addAnother(ReasonType type)
     // A window of its own: it does not inherit the screen's card, so it paints its own page.
     dialog->setStyleSheet(themeStyle(QStringLiteral(
         "QDialog#addReasonDialog { background: {white}; }"
-        "QPlainTextEdit { background: {white}; color: {heading}; border: 1px solid {borderStrong}; border-radius: 8px;"
-        " padding: 6px; }")));
+        "QPlainTextEdit { background: {white}; color: {heading}; border: 1px solid {borderStrong}; border-radius: %1;"
+        " padding: 6px; }")).arg(cssPx(theme_radius::field)));
     auto *column = new QVBoxLayout(dialog);
-    column->setContentsMargins(24, 20, 24, 16);
+    column->setContentsMargins(theme_space::page, theme_space::section, theme_space::page, theme_space::inset);
     auto *heading = account_ui::heading(t.sectionTitles[std::size_t(type)], dialog, 16);
     column->addWidget(heading);
     auto *field = new QPlainTextEdit(dialog);

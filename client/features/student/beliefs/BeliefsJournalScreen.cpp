@@ -3,6 +3,7 @@
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "core/router/RouterProvider.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/kit/MaterialIcon.h"
 #include "core/widgets/portal/ActionTile.h"
 #include "core/widgets/shell/StudentNavShell.h"
@@ -47,10 +48,11 @@ public:
     {
         setObjectName(QStringLiteral("beliefCard"));
         setCursor(Qt::PointingHandCursor);
-        setStyleSheet(QStringLiteral("#beliefCard { background: %1; border-radius: 14px; border: 1px solid %2; }")
-                          .arg(lesson_colors::card().name(), lesson_colors::track().name()));
+        setStyleSheet(QStringLiteral("#beliefCard { background: %1; border-radius: %3; border: 1px solid %2; }")
+                          .arg(lesson_colors::card().name(), lesson_colors::track().name())
+                          .arg(cssPx(theme_radius::card)));
         auto *row = new QHBoxLayout(this);
-        row->setContentsMargins(16, 12, 8, 12);
+        row->setContentsMargins(theme_space::inset, theme_space::block, theme_space::gap, theme_space::block);
         auto *icon = new QLabel(this);
         icon->setPixmap(widgets::materialPixmap(QStringLiteral("menu_book"), lesson_colors::heading(), 28,
                                                 devicePixelRatioF()));
@@ -112,7 +114,7 @@ BeliefsJournalScreen::BeliefsJournalScreen(QWidget *parent) : QWidget(parent)
     list->setObjectName(QStringLiteral("beliefList"));
     m_list = new QVBoxLayout(list);
     m_list->setContentsMargins(0, 0, 0, 0);
-    m_list->setSpacing(10);
+    m_list->setSpacing(theme_space::list);
     column->addWidget(list);
     column->addStretch(1);
     column->addSpacing(72); // room for the floating button

@@ -1,5 +1,7 @@
 #include "features/student/home/BadgeSection.h"
 
+#include "core/theme/ThemeMetrics.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -16,8 +18,8 @@ BadgeSection::BadgeSection(QWidget *mark, const QString &caption, const QString 
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_TranslucentBackground);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(4, 10, 4, 10);
-    column->setSpacing(4);
+    column->setContentsMargins(theme_space::tight, theme_space::list, theme_space::tight, theme_space::list);
+    column->setSpacing(theme_space::tight);
     mark->setParent(this);
     column->addWidget(mark, 0, Qt::AlignHCenter);
 

@@ -1,6 +1,7 @@
 #include "features/student/home/HomeFeatureCard.h"
 
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 
 #include "core/widgets/kit/MaterialIcon.h"
 
@@ -17,7 +18,7 @@ namespace lumivra {
 namespace {
 
 constexpr int kImageSize = 84;
-constexpr qreal kFeatureCardRadius = 20;
+constexpr qreal kFeatureCardRadius = theme_radius::panel;
 
 // The picture cropped to a square, its left corners rounded like the card's.
 QPixmap cardPicture(const QString &imagePath, qreal ratio)
@@ -53,18 +54,18 @@ HomeFeatureCard::HomeFeatureCard(const QString &imagePath, const QString &title,
     setObjectName(QStringLiteral("HomeFeatureCard"));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    setStyleSheet(QStringLiteral("QFrame#HomeFeatureCard { background: white; border-radius: 20px; "
-                                 "border: 1px solid rgba(2, 132, 199, 30); }"));
+    setStyleSheet(QStringLiteral("QFrame#HomeFeatureCard { background: white; border-radius: %1; "
+                                 "border: 1px solid rgba(2, 132, 199, 30); }").arg(cssPx(theme_radius::panel)));
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 12, 0);
-    row->setSpacing(14);
+    row->setContentsMargins(0, 0, theme_space::block, 0);
+    row->setSpacing(theme_space::beside);
     auto *picture = new QLabel(this);
     picture->setFixedSize(kImageSize, kImageSize);
     picture->setPixmap(cardPicture(imagePath, devicePixelRatioF()));
     row->addWidget(picture);
 
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(3);
+    texts->setSpacing(theme_space::linesLoose);
     texts->addStretch(1);
     m_title->setWordWrap(true);
     m_title->setStyleSheet(themeStyle(QStringLiteral("color: {heading}; font-weight: bold; font-size: 15px; border: none;")));

@@ -1,6 +1,7 @@
 #include "features/student/home/LessonTile.h"
 
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 
 #include "core/widgets/kit/MaterialIcon.h"
 
@@ -15,7 +16,7 @@ namespace lumivra {
 
 namespace {
 
-constexpr qreal kTileRadius = 20;
+constexpr qreal kTileRadius = theme_radius::panel;
 constexpr int kTilePadding = 12;
 const QColor kFaintBlue(theme_colors::brandPale);
 

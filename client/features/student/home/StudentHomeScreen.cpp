@@ -4,6 +4,7 @@
 #include "core/i18n/Localized.h"
 #include "core/router/RouterProvider.h"
 #include "core/theme/HolidayPackNotifier.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/theme/ThemeProviders.h"
 #include "core/widgets/portal/PortalHeader.h"
 #include "core/widgets/portal/SettingsGroup.h"
@@ -31,8 +32,8 @@ namespace lumivra {
 
 namespace {
 
-constexpr int kSideMargin = 20;
-constexpr int kBottomGap = 24; // below the last row, above the shell's bar
+constexpr int kSideMargin = theme_space::section;
+constexpr int kBottomGap = theme_space::page; // below the last row, above the shell's bar
 
 } // namespace
 
@@ -59,32 +60,32 @@ StudentHomeScreen::StudentHomeScreen(const Profile &profile, QWidget *parent) : 
     content->setObjectName(QStringLiteral("StudentHomeCanvas"));
     content->setAutoFillBackground(false);
     m_column = new QVBoxLayout(content);
-    m_column->setContentsMargins(kSideMargin, 16, kSideMargin, kBottomGap);
+    m_column->setContentsMargins(kSideMargin, theme_space::inset, kSideMargin, kBottomGap);
     m_column->setSpacing(0);
 
     m_column->addWidget(
         new widgets::PortalHeader(profile, [] { routerProvider().push(QStringLiteral("/student/settings")); }, content));
-    m_column->addSpacing(12);
+    m_column->addSpacing(theme_space::block);
     // People who typed the student's code wait here for an answer.
     auto *requests = new LinkRequestsCard(content);
     m_column->addWidget(requests);
-    m_column->addSpacing(12);
+    m_column->addSpacing(theme_space::block);
     m_badge = new StudentStatusBadge(profile, currentBeliefCount(), content);
     m_column->addWidget(m_badge);
-    m_column->addSpacing(12);
+    m_column->addSpacing(theme_space::block);
     m_coaching = new HomeFeatureCard(QStringLiteral("assets/images/lessons/nilocoaching.jpg"), coaching.title,
                                      coaching.entrySubtitle,
                                      [] { routerProvider().push(QStringLiteral("/coaching")); }, content);
     m_column->addWidget(m_coaching);
-    m_column->addSpacing(12);
+    m_column->addSpacing(theme_space::block);
     m_assessments = new HomeFeatureCard(QStringLiteral("assets/images/lessons/assessment_card.png"),
                                         texts.assessmentsTitle, texts.assessmentsSubtitle,
                                         [] { routerProvider().push(QStringLiteral("/student/assessment")); }, content);
     m_column->addWidget(m_assessments);
-    m_column->addSpacing(20);
+    m_column->addSpacing(theme_space::section);
     auto *lessonsHeading = new widgets::HomeSectionHeader(texts.lessonsHeading, content);
     m_column->addWidget(lessonsHeading);
-    m_column->addSpacing(12);
+    m_column->addSpacing(theme_space::block);
 
     m_grid = new LessonGrid(content);
     for (const LessonInfo &lesson : lessonCatalog()) {

@@ -1,6 +1,7 @@
 #include "features/student/home/StudentSettingsScreen.h"
 
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 
 #include "core/auth/AuthProviders.h"
 #include "core/auth/LogOut.h"
@@ -65,7 +66,7 @@ StudentSettingsScreen::StudentSettingsScreen(QWidget *parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(account_ui::appBar(this, texts.title));
     QVBoxLayout *column = account_ui::centredColumn(this, layout, 560, account_ui::OnBackdrop::Bare);
-    column->setSpacing(20);
+    column->setSpacing(theme_space::section);
 
     column->addWidget(new widgets::SettingsGroup(
         texts.accountGroup,

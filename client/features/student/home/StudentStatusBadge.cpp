@@ -3,6 +3,7 @@
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "core/shell/content/PortalHeaderChromeContent.h"
+#include "core/theme/ThemeMetrics.h"
 #include "features/student/home/BeliefsSection.h"
 #include "features/student/home/TierSection.h"
 #include "features/student/home/XpSection.h"
@@ -41,7 +42,8 @@ StudentStatusBadge::StudentStatusBadge(const Profile &profile, int beliefCount, 
 
     m_panel->setObjectName(QStringLiteral("StudentStatusBadgePanel"));
     m_panel->setStyleSheet(QStringLiteral("QFrame#StudentStatusBadgePanel { background: rgba(15, 23, 42, 217); "
-                                          "border: 1px solid rgba(255, 255, 255, 64); border-radius: 20px; }"));
+                                          "border: 1px solid rgba(255, 255, 255, 64); border-radius: %1; }")
+                               .arg(cssPx(theme_radius::panel)));
     auto *shadow = new QGraphicsDropShadowEffect(m_panel);
     shadow->setBlurRadius(18);
     shadow->setOffset(0, 5);
@@ -49,7 +51,7 @@ StudentStatusBadge::StudentStatusBadge(const Profile &profile, int beliefCount, 
     m_panel->setGraphicsEffect(shadow);
 
     auto *row = new QHBoxLayout(m_panel);
-    row->setContentsMargins(8, 6, 8, 6);
+    row->setContentsMargins(theme_space::gap, theme_space::small, theme_space::gap, theme_space::small);
     row->setSpacing(0);
     m_tier = new TierSection(profile.tier, chrome.plan, m_panel);
     m_xp = new XpSection(profile.xpTotal, chrome.xp, m_panel);

@@ -1,6 +1,7 @@
 #include "features/student/home/XpInfoDialog.h"
 
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 
 #include "features/student/home/XpRule.h"
 #include "features/student/home/content/XpInfoContent.h"
@@ -33,11 +34,12 @@ XpInfoDialog::XpInfoDialog(const QString &languageCode, QWidget *parent) : QDial
     setWindowTitle(QString::fromUtf8(texts.title));
     setMinimumWidth(360);
     setMaximumWidth(480);
-    setStyleSheet(QStringLiteral("QDialog#XpInfoDialog { background: white; border-radius: 16px; }"));
+    setStyleSheet(QStringLiteral("QDialog#XpInfoDialog { background: white; border-radius: %1; }")
+                      .arg(cssPx(theme_radius::dialog)));
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 22, 24, 16);
-    layout->setSpacing(10);
+    layout->setContentsMargins(theme_space::page, theme_space::dialogTop, theme_space::page, theme_space::inset);
+    layout->setSpacing(theme_space::list);
     auto *title = new QLabel(windowTitle(), this);
     title->setObjectName(QStringLiteral("XpInfoTitle"));
     QFont titleFont = title->font();
@@ -51,12 +53,12 @@ XpInfoDialog::XpInfoDialog(const QString &languageCode, QWidget *parent) : QDial
     layout->addWidget(paragraph(texts.howText, this));
     layout->addWidget(paragraph(texts.rulesHeading, this, true));
     auto *rules = new QVBoxLayout;
-    rules->setSpacing(2);
+    rules->setSpacing(theme_space::lines);
     for (const char *rule : texts.rules) {
         rules->addWidget(new XpRule(QString::fromUtf8(rule), this));
     }
     layout->addLayout(rules);
-    layout->addSpacing(6);
+    layout->addSpacing(theme_space::small);
 
     auto *actions = new QHBoxLayout;
     actions->addStretch(1);
@@ -65,7 +67,8 @@ XpInfoDialog::XpInfoDialog(const QString &languageCode, QWidget *parent) : QDial
     gotIt->setDefault(true);
     gotIt->setCursor(Qt::PointingHandCursor);
     gotIt->setStyleSheet(themeStyle(QStringLiteral("QPushButton { background: {brand}; color: white; border: none; "
-                                        "border-radius: 16px; padding: 8px 18px; font-weight: 600; }")));
+                                        "border-radius: %1; padding: 8px 18px; font-weight: 600; }"))
+                             .arg(cssPx(theme_radius::pill)));
     connect(gotIt, &QPushButton::clicked, this, &QDialog::accept);
     actions->addWidget(gotIt);
     layout->addLayout(actions);

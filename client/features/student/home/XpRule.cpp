@@ -1,6 +1,7 @@
 #include "features/student/home/XpRule.h"
 
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,8 +12,8 @@ XpRule::XpRule(const QString &text, QWidget *parent) : QWidget(parent), m_text(t
 {
     setObjectName(QStringLiteral("XpRule"));
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(4, 2, 0, 2);
-    row->setSpacing(8);
+    row->setContentsMargins(theme_space::tight, theme_space::lines, 0, theme_space::lines);
+    row->setSpacing(theme_space::gap);
     auto *bullet = new QLabel(QStringLiteral("•"), this);
     bullet->setStyleSheet(themeStyle(QStringLiteral("color: {brand}; font-weight: bold;")));
     row->addWidget(bullet, 0, Qt::AlignTop);

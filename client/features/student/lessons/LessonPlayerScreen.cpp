@@ -3,6 +3,7 @@
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "core/router/RouterProvider.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/kit/MaterialIcon.h"
 #include "core/widgets/account/AccountUi.h"
 #include "features/shared/lesson_player/LessonColors.h"
@@ -32,10 +33,12 @@ QWidget *card(QWidget *parent, QVBoxLayout **column)
     auto *box = new QWidget(parent);
     box->setObjectName(QStringLiteral("lessonCard"));
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("#lessonCard { background: %1; border-radius: 14px; border: 1px solid %2; }")
-                           .arg(lesson_colors::card().name(), lesson_colors::track().name()));
+    box->setStyleSheet(QStringLiteral("#lessonCard { background: %1; border-radius: %3; border: 1px solid %2; }")
+                           .arg(lesson_colors::card().name(), lesson_colors::track().name())
+                           .arg(cssPx(theme_radius::card)));
     *column = new QVBoxLayout(box);
-    (*column)->setContentsMargins(18, 14, 18, 14);
+    (*column)->setContentsMargins(theme_space::insetWide, theme_space::beside, theme_space::insetWide,
+                                  theme_space::beside);
     return box;
 }
 
@@ -49,10 +52,11 @@ public:
         setAttribute(Qt::WA_StyledBackground);
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::StrongFocus);
-        setStyleSheet(QStringLiteral("#exerciseCard { background: %1; border-radius: 14px; border: 1px solid %2; }")
-                          .arg(lesson_colors::card().name(), lesson_colors::track().name()));
+        setStyleSheet(QStringLiteral("#exerciseCard { background: %1; border-radius: %3; border: 1px solid %2; }")
+                          .arg(lesson_colors::card().name(), lesson_colors::track().name())
+                          .arg(cssPx(theme_radius::card)));
         auto *row = new QHBoxLayout(this);
-        row->setContentsMargins(18, 16, 18, 16);
+        row->setContentsMargins(theme_space::insetWide, theme_space::inset, theme_space::insetWide, theme_space::inset);
         auto *icon = new QLabel(this);
         icon->setPixmap(widgets::materialPixmap(QStringLiteral("extension"), lesson_colors::heading(), 28,
                                                 devicePixelRatioF()));
@@ -99,7 +103,7 @@ LessonPlayerScreen::LessonPlayerScreen(const QString &lessonId, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(account_ui::appBar(this, lessonTitleFor(lessonId, localeProvider().languageCode())));
     QVBoxLayout *column = account_ui::centredColumn(this, layout, 860, account_ui::OnBackdrop::Bare);
-    column->setSpacing(16);
+    column->setSpacing(theme_space::inset);
 
     m_player = new LessonVideoPlayer(lessonVideoUrl(lessonId), {t.videoComingSoon, t.videoFailed, t.retry}, this);
     column->addWidget(m_player);
@@ -137,8 +141,9 @@ QWidget *LessonPlayerScreen::buildToggle()
         button->setCursor(Qt::PointingHandCursor);
         button->setMinimumHeight(40);
         button->setIcon(widgets::materialIcon(icon, lesson_colors::heading(), 20));
-        const QString radius = left ? QStringLiteral("border-top-left-radius: 20px; border-bottom-left-radius: 20px;")
-                                    : QStringLiteral("border-top-right-radius: 20px; border-bottom-right-radius: 20px;");
+        const QString radius = (left ? QStringLiteral("border-top-left-radius: %1; border-bottom-left-radius: %1;")
+                                     : QStringLiteral("border-top-right-radius: %1; border-bottom-right-radius: %1;"))
+                                   .arg(cssPx(theme_radius::roundEnds(40)));
         button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; %4 "
                                              "padding: 6px 16px; font-weight: 600; }"
                                              "QPushButton:checked { background: %5; }")
@@ -170,7 +175,7 @@ QWidget *LessonPlayerScreen::buildWrittenLesson()
     written->setObjectName(QStringLiteral("writtenLesson"));
     auto *list = new QVBoxLayout(written);
     list->setContentsMargins(0, 0, 0, 0);
-    list->setSpacing(12);
+    list->setSpacing(theme_space::block);
     const QByteArray id = m_lessonId.toUtf8();
     const auto sections = lessonTextSectionsFor(std::string_view(id.constData(), std::size_t(id.size())),
                                                 localeProvider().languageCode().toStdString());

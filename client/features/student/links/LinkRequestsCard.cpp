@@ -4,6 +4,7 @@
 #include "core/i18n/Localized.h"
 #include "core/supabase/BackendError.h"
 #include "core/theme/ThemeColors.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/kit/MaterialIcon.h"
 #include "core/widgets/kit/MessageBar.h"
 #include "features/student/links/data/LinkRequestsProvider.h"
@@ -39,7 +40,7 @@ LinkRequestsCard::LinkRequestsCard(QWidget *parent) : QWidget(parent), m_layout(
 {
     setObjectName(QStringLiteral("LinkRequestsCard"));
     m_layout->setContentsMargins(0, 0, 0, 0);
-    m_layout->setSpacing(8);
+    m_layout->setSpacing(theme_space::gap);
     connect(&linkRequestsProvider(), &Notifier::changed, this, &LinkRequestsCard::refresh);
     refresh();
 }
@@ -60,12 +61,13 @@ void LinkRequestsCard::refresh()
     }
     auto *frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("linkRequestsFrame"));
-    frame->setStyleSheet(themeStyle(QStringLiteral("QFrame#linkRequestsFrame { background: {attentionWash}; border-radius: 16px;"
+    frame->setStyleSheet(themeStyle(QStringLiteral("QFrame#linkRequestsFrame { background: {attentionWash}; border-radius: %1;"
                                                    " border: 1px solid {attentionBorder}; }"
-                                                   "QFrame#linkRequestsFrame QLabel { background: transparent; border: none; }")));
+                                                   "QFrame#linkRequestsFrame QLabel { background: transparent; border: none; }"))
+                             .arg(cssPx(theme_radius::dialog)));
     auto *column = new QVBoxLayout(frame);
-    column->setContentsMargins(16, 14, 16, 14);
-    column->setSpacing(10);
+    column->setContentsMargins(theme_space::inset, theme_space::beside, theme_space::inset, theme_space::beside);
+    column->setSpacing(theme_space::list);
     auto *headingRow = new QHBoxLayout;
     auto *icon = new QLabel(frame);
     icon->setPixmap(widgets::materialPixmap(QStringLiteral("person_add"), QColor(theme_colors::attentionIcon), 24, devicePixelRatioF()));
@@ -90,11 +92,12 @@ QWidget *LinkRequestsCard::row(const LinkRequest &request)
 {
     auto *row = new QFrame(this);
     row->setObjectName(QStringLiteral("linkRequest"));
-    row->setStyleSheet(themeStyle(QStringLiteral("QFrame#linkRequest { background: white; border-radius: 12px;"
-                                                 " border: 1px solid {attentionBorderSoft}; }")));
+    row->setStyleSheet(themeStyle(QStringLiteral("QFrame#linkRequest { background: white; border-radius: %1;"
+                                                 " border: 1px solid {attentionBorderSoft}; }"))
+                           .arg(cssPx(theme_radius::box)));
     auto *column = new QVBoxLayout(row);
-    column->setContentsMargins(12, 10, 12, 10);
-    column->setSpacing(4);
+    column->setContentsMargins(theme_space::block, theme_space::list, theme_space::block, theme_space::list);
+    column->setSpacing(theme_space::tight);
     const QString language = localeProvider().languageCode();
     const QString role = request.requesterRole ? portalRoleLabel(*request.requesterRole, language) : QString();
     auto *who = new QLabel(role.isEmpty() ? request.requesterName : request.requesterName + QStringLiteral(" · ") + role,
@@ -113,12 +116,14 @@ QWidget *LinkRequestsCard::row(const LinkRequest &request)
     decline->setObjectName(QStringLiteral("declineLinkRequest"));
     decline->setCursor(Qt::PointingHandCursor);
     decline->setStyleSheet(themeStyle(QStringLiteral("QPushButton { color: {secondary}; background: {surfaceSoft}; border: none;"
-                                                     " border-radius: 10px; padding: 6px 14px; }")));
+                                                     " border-radius: %1; padding: 6px 14px; }"))
+                               .arg(cssPx(theme_radius::button)));
     auto *accept = new QPushButton(linkRequestsTexts().accept, row);
     accept->setObjectName(QStringLiteral("acceptLinkRequest"));
     accept->setCursor(Qt::PointingHandCursor);
     accept->setStyleSheet(themeStyle(QStringLiteral("QPushButton { color: white; background: {success}; border: none;"
-                                                    " border-radius: 10px; padding: 6px 14px; font-weight: 600; }")));
+                                                    " border-radius: %1; padding: 6px 14px; font-weight: 600; }"))
+                              .arg(cssPx(theme_radius::button)));
     buttons->addWidget(decline);
     buttons->addWidget(accept);
     column->addLayout(buttons);

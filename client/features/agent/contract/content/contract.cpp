@@ -6,18 +6,18 @@ namespace lumivra {
 
 namespace {
 constexpr LocaleEntry<AgentContract (*)()> kAgentContractByLocale[] = {
-    {"en", &content_en::agentContract},
-    {"es", &content_es::agentContract},
-    {"af", &content_af::agentContract},
-    {"zu", &content_zu::agentContract},
-    {"st", &content_st::agentContract},
+    {.code = "en", .value = &content_en::agentContract},
+    {.code = "es", .value = &content_es::agentContract},
+    {.code = "af", .value = &content_af::agentContract},
+    {.code = "zu", .value = &content_zu::agentContract},
+    {.code = "st", .value = &content_st::agentContract},
 };
 constexpr LocaleEntry<const AgentContractScreenContent &(*)()> kAgentContractScreenByLocale[] = {
-    {"en", &content_en::agentContractScreen},
-    {"es", &content_es::agentContractScreen},
-    {"af", &content_af::agentContractScreen},
-    {"zu", &content_zu::agentContractScreen},
-    {"st", &content_st::agentContractScreen},
+    {.code = "en", .value = &content_en::agentContractScreen},
+    {.code = "es", .value = &content_es::agentContractScreen},
+    {.code = "af", .value = &content_af::agentContractScreen},
+    {.code = "zu", .value = &content_zu::agentContractScreen},
+    {.code = "st", .value = &content_st::agentContractScreen},
 };
 } // namespace
 

@@ -30,8 +30,8 @@ constexpr const char *kStep1_1B[] = {
     "they are attributed to the Agent.",
 };
 constexpr ContractSection kStep1_[] = {
-    {"1. PARTIES & RECITALS", kStep1_0P, {}},
-    {"2. DEFINITIONS", {}, kStep1_1B},
+    {.title = "1. PARTIES & RECITALS", .paragraphs = kStep1_0P, .bullets = {}},
+    {.title = "2. DEFINITIONS", .paragraphs = {}, .bullets = kStep1_1B},
 };
 
 constexpr const char *kStep2_0P[] = {
@@ -59,8 +59,8 @@ constexpr const char *kStep2_1B[] = {
     "tell the Company promptly about any complaint or concern raised by a Referral.",
 };
 constexpr ContractSection kStep2_[] = {
-    {"3. APPOINTMENT & SCOPE OF AUTHORITY", kStep2_0P, {}},
-    {"4. AGENT DUTIES", kStep2_1P, kStep2_1B},
+    {.title = "3. APPOINTMENT & SCOPE OF AUTHORITY", .paragraphs = kStep2_0P, .bullets = {}},
+    {.title = "4. AGENT DUTIES", .paragraphs = kStep2_1P, .bullets = kStep2_1B},
 };
 
 constexpr const char *kStep3_0P[] = {
@@ -86,8 +86,8 @@ constexpr const char *kStep3_1P[] = {
     "under the Company's then-current programme rules.",
 };
 constexpr ContractSection kStep3_[] = {
-    {"5. COMPANY OBLIGATIONS", kStep3_0P, {}},
-    {"6. COMMISSION TERMS", kStep3_1P, {}},
+    {.title = "5. COMPANY OBLIGATIONS", .paragraphs = kStep3_0P, .bullets = {}},
+    {.title = "6. COMMISSION TERMS", .paragraphs = kStep3_1P, .bullets = {}},
 };
 
 constexpr const char *kStep4_0P[] = {
@@ -122,9 +122,9 @@ constexpr const char *kStep4_2P[] = {
     "Agreement and pay Commission.",
 };
 constexpr ContractSection kStep4_[] = {
-    {"7. TRACKING & REPORTING", kStep4_0P, {}},
-    {"8. INTELLECTUAL PROPERTY", kStep4_1P, {}},
-    {"9. CONFIDENTIALITY & DATA PROTECTION", kStep4_2P, {}},
+    {.title = "7. TRACKING & REPORTING", .paragraphs = kStep4_0P, .bullets = {}},
+    {.title = "8. INTELLECTUAL PROPERTY", .paragraphs = kStep4_1P, .bullets = {}},
+    {.title = "9. CONFIDENTIALITY & DATA PROTECTION", .paragraphs = kStep4_2P, .bullets = {}},
 };
 
 constexpr const char *kStep5_0P[] = {
@@ -158,10 +158,10 @@ constexpr const char *kStep5_3P[] = {
     "negligence, or for anything else that cannot be limited by law.",
 };
 constexpr ContractSection kStep5_[] = {
-    {"10. REPRESENTATIONS & WARRANTIES", kStep5_0P, kStep5_0B},
-    {"11. INDEPENDENT CONTRACTOR STATUS", kStep5_1P, {}},
-    {"12. INDEMNIFICATION", kStep5_2P, {}},
-    {"13. LIMITATION OF LIABILITY", kStep5_3P, {}},
+    {.title = "10. REPRESENTATIONS & WARRANTIES", .paragraphs = kStep5_0P, .bullets = kStep5_0B},
+    {.title = "11. INDEPENDENT CONTRACTOR STATUS", .paragraphs = kStep5_1P, .bullets = {}},
+    {.title = "12. INDEMNIFICATION", .paragraphs = kStep5_2P, .bullets = {}},
+    {.title = "13. LIMITATION OF LIABILITY", .paragraphs = kStep5_3P, .bullets = {}},
 };
 
 constexpr const char *kStep6_0P[] = {
@@ -214,20 +214,20 @@ constexpr const char *kStep6_4P[] = {
     "prevails.",
 };
 constexpr ContractSection kStep6_[] = {
-    {"14. TERMINATION", kStep6_0P, {}},
-    {"15. TAX MATTERS", kStep6_1P, {}},
-    {"16. ANTI-BRIBERY & COMPLIANCE", kStep6_2P, {}},
-    {"17. GOVERNING LAW & DISPUTE RESOLUTION", kStep6_3P, {}},
-    {"18. MISCELLANEOUS", kStep6_4P, {}},
+    {.title = "14. TERMINATION", .paragraphs = kStep6_0P, .bullets = {}},
+    {.title = "15. TAX MATTERS", .paragraphs = kStep6_1P, .bullets = {}},
+    {.title = "16. ANTI-BRIBERY & COMPLIANCE", .paragraphs = kStep6_2P, .bullets = {}},
+    {.title = "17. GOVERNING LAW & DISPUTE RESOLUTION", .paragraphs = kStep6_3P, .bullets = {}},
+    {.title = "18. MISCELLANEOUS", .paragraphs = kStep6_4P, .bullets = {}},
 };
 
 constexpr ContractStep kSteps[] = {
-    {"Parties & Definitions", kStep1_},
-    {"Appointment & Duties", kStep2_},
-    {"Company Obligations & Commission", kStep3_},
-    {"Tracking, IP & Confidentiality", kStep4_},
-    {"Warranties, Contractor Status & Liability", kStep5_},
-    {"Termination, Tax, Compliance & Law", kStep6_},
+    {.title = "Parties & Definitions", .sections = kStep1_},
+    {.title = "Appointment & Duties", .sections = kStep2_},
+    {.title = "Company Obligations & Commission", .sections = kStep3_},
+    {.title = "Tracking, IP & Confidentiality", .sections = kStep4_},
+    {.title = "Warranties, Contractor Status & Liability", .sections = kStep5_},
+    {.title = "Termination, Tax, Compliance & Law", .sections = kStep6_},
 };
 
 } // namespace

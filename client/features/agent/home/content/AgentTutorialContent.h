@@ -40,11 +40,11 @@ const AgentTutorialContent &agentTutorial();
 inline const AgentTutorialContent &agentTutorialContentFor(std::string_view languageCode)
 {
     static constexpr LocaleEntry<const AgentTutorialContent &(*)()> byLocale[] = {
-        {"en", &content_en::agentTutorial},
-        {"es", &content_es::agentTutorial},
-        {"af", &content_af::agentTutorial},
-        {"zu", &content_zu::agentTutorial},
-        {"st", &content_st::agentTutorial},
+        {.code = "en", .value = &content_en::agentTutorial},
+        {.code = "es", .value = &content_es::agentTutorial},
+        {.code = "af", .value = &content_af::agentTutorial},
+        {.code = "zu", .value = &content_zu::agentTutorial},
+        {.code = "st", .value = &content_st::agentTutorial},
     };
     return pickLocale(byLocale, languageCode)();
 }

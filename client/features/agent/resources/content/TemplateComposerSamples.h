@@ -20,7 +20,7 @@ const TemplateComposerSamples &templateComposerSamples();
 inline const TemplateComposerSamples &templateComposerSamplesFor(std::string_view languageCode)
 {
     static constexpr LocaleEntry<const TemplateComposerSamples &(*)()> byLocale[] = {
-        {"en", &content_en::templateComposerSamples},
+        {.code = "en", .value = &content_en::templateComposerSamples},
     };
     return pickLocale(byLocale, languageCode)();
 }

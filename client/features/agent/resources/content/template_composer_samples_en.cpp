@@ -4,8 +4,8 @@ namespace lumivra::content_en {
 
 namespace {
 constexpr TemplateComposerSamples kSamples = {
-    "Alex Johnson",
-    "alex.johnson@example.com",
+    .nameHint = "Alex Johnson",
+    .emailHint = "alex.johnson@example.com",
 };
 } // namespace
 

@@ -36,11 +36,11 @@ const SchoolTutorialContent &schoolTutorial();
 inline const SchoolTutorialContent &schoolTutorialContentFor(std::string_view languageCode)
 {
     static constexpr LocaleEntry<const SchoolTutorialContent &(*)()> byLocale[] = {
-        {"en", &content_en::schoolTutorial},
-        {"es", &content_es::schoolTutorial},
-        {"af", &content_af::schoolTutorial},
-        {"zu", &content_zu::schoolTutorial},
-        {"st", &content_st::schoolTutorial},
+        {.code = "en", .value = &content_en::schoolTutorial},
+        {.code = "es", .value = &content_es::schoolTutorial},
+        {.code = "af", .value = &content_af::schoolTutorial},
+        {.code = "zu", .value = &content_zu::schoolTutorial},
+        {.code = "st", .value = &content_st::schoolTutorial},
     };
     return pickLocale(byLocale, languageCode)();
 }

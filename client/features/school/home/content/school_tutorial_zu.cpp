@@ -4,12 +4,12 @@ namespace lumivra::content_zu {
 
 namespace {
 constexpr SchoolTutorialContent kContent = {
-    "Siyakwamukela kuphothali yeSikole sakho!",
-    "Phatha abantu besikole sakho, ukukhokha kanye nokuxhumana nemindeni endaweni eyodwa.",
-    "Phatha othisha, abafundi nabazali",
-    "Uhlu ngalunye lukunikeza ikhodi ozoyabelana nothisha, umfundi noma umzali, oyifaka lapho ebhalisa ukuze axhumanise i-akhawunti yakhe nesikole sakho.",
-    "Izilungiselelo",
-    "Thepha isithonjana segiya noma nini ukuze ushintshe ulimi noma iphasiwedi, noma uphathe ukukhokha.",
+    .welcomeTitle = "Siyakwamukela kuphothali yeSikole sakho!",
+    .welcomeBody = "Phatha abantu besikole sakho, ukukhokha kanye nokuxhumana nemindeni endaweni eyodwa.",
+    .membersTitle = "Phatha othisha, abafundi nabazali",
+    .membersBody = "Uhlu ngalunye lukunikeza ikhodi ozoyabelana nothisha, umfundi noma umzali, oyifaka lapho ebhalisa ukuze axhumanise i-akhawunti yakhe nesikole sakho.",
+    .settingsTitle = "Izilungiselelo",
+    .settingsBody = "Thepha isithonjana segiya noma nini ukuze ushintshe ulimi noma iphasiwedi, noma uphathe ukukhokha.",
 };
 } // namespace
 

@@ -6,11 +6,11 @@ namespace lumivra {
 
 namespace {
 constexpr LocaleEntry<const BecomeAgentContent &(*)()> kBecomeAgentByLocale[] = {
-    {"en", &content_en::becomeAgent},
-    {"es", &content_es::becomeAgent},
-    {"af", &content_af::becomeAgent},
-    {"zu", &content_zu::becomeAgent},
-    {"st", &content_st::becomeAgent},
+    {.code = "en", .value = &content_en::becomeAgent},
+    {.code = "es", .value = &content_es::becomeAgent},
+    {.code = "af", .value = &content_af::becomeAgent},
+    {.code = "zu", .value = &content_zu::becomeAgent},
+    {.code = "st", .value = &content_st::becomeAgent},
 };
 } // namespace
 

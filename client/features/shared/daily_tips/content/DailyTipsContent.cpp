@@ -11,11 +11,11 @@ struct LanguageTips {
 };
 
 constexpr LanguageTips kLanguages[] = {
-    {u"en", &daily_tips_content::kEnglish},
-    {u"es", &daily_tips_content::kSpanish},
-    {u"af", &daily_tips_content::kAfrikaans},
-    {u"zu", &daily_tips_content::kZulu},
-    {u"st", &daily_tips_content::kSesotho},
+    {.code = u"en", .tips = &daily_tips_content::kEnglish},
+    {.code = u"es", .tips = &daily_tips_content::kSpanish},
+    {.code = u"af", .tips = &daily_tips_content::kAfrikaans},
+    {.code = u"zu", .tips = &daily_tips_content::kZulu},
+    {.code = u"st", .tips = &daily_tips_content::kSesotho},
 };
 
 std::span<const char *const> listFor(const DailyTipsLanguage &tips, DailyTipsAudience audience)

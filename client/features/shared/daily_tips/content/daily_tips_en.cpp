@@ -1113,6 +1113,6 @@ constexpr const char *const kParent[] = {
 
 } // namespace
 
-constinit const DailyTipsLanguage kEnglish{kAgent, kTeacher, kParent};
+constinit const DailyTipsLanguage kEnglish{.agent = kAgent, .teacher = kTeacher, .parent = kParent};
 
 } // namespace lumivra::daily_tips_content

@@ -1109,6 +1109,6 @@ constexpr const char *const kParent[] = {
 
 } // namespace
 
-constinit const DailyTipsLanguage kSesotho{kAgent, kTeacher, kParent};
+constinit const DailyTipsLanguage kSesotho{.agent = kAgent, .teacher = kTeacher, .parent = kParent};
 
 } // namespace lumivra::daily_tips_content

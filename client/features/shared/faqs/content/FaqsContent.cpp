@@ -11,11 +11,11 @@ struct LanguageFaqs {
 };
 
 constexpr LanguageFaqs kLanguages[] = {
-    {u"en", &faqs_content::kEnglish},
-    {u"es", &faqs_content::kSpanish},
-    {u"af", &faqs_content::kAfrikaans},
-    {u"zu", &faqs_content::kZulu},
-    {u"st", &faqs_content::kSesotho},
+    {.code = u"en", .faqs = &faqs_content::kEnglish},
+    {.code = u"es", .faqs = &faqs_content::kSpanish},
+    {.code = u"af", .faqs = &faqs_content::kAfrikaans},
+    {.code = u"zu", .faqs = &faqs_content::kZulu},
+    {.code = u"st", .faqs = &faqs_content::kSesotho},
 };
 
 std::span<const FaqEntry> listFor(const FaqLanguage &faqs, FaqAudience audience)

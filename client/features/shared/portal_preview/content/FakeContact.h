@@ -39,11 +39,11 @@ std::span<const FakeContact> fakeContacts();
 inline std::span<const FakeContact> fakeContactsFor(std::string_view languageCode)
 {
     static constexpr LocaleEntry<std::span<const FakeContact> (*)()> byLocale[] = {
-        {"en", &content_en::fakeContacts},
-        {"es", &content_es::fakeContacts},
-        {"af", &content_af::fakeContacts},
-        {"zu", &content_zu::fakeContacts},
-        {"st", &content_st::fakeContacts},
+        {.code = "en", .value = &content_en::fakeContacts},
+        {.code = "es", .value = &content_es::fakeContacts},
+        {.code = "af", .value = &content_af::fakeContacts},
+        {.code = "zu", .value = &content_zu::fakeContacts},
+        {.code = "st", .value = &content_st::fakeContacts},
     };
     return pickLocale(byLocale, languageCode)();
 }

@@ -5,24 +5,33 @@ namespace lumivra::content_en {
 namespace {
 
 constexpr FakeMessage kParentMessages[] = {
-    {false, "Hi! Just a heads up that homework is due Friday this week."},
-    {true, "Thanks for letting me know, I'll go through it with her tonight."},
-    {false, "Great, let me know if she has any questions on it."},
+    {.sentByViewer = false, .text = "Hi! Just a heads up that homework is due Friday this week."},
+    {.sentByViewer = true, .text = "Thanks for letting me know, I'll go through it with her tonight."},
+    {.sentByViewer = false, .text = "Great, let me know if she has any questions on it."},
 };
 constexpr FakeMessage kTeacherMessages[] = {
-    {true, "Hi, just confirming the excursion form was received?"},
-    {false, "Yes, got it — all sorted on our end."},
-    {true, "Sounds good, see you at pickup."},
+    {.sentByViewer = true, .text = "Hi, just confirming the excursion form was received?"},
+    {.sentByViewer = false, .text = "Yes, got it — all sorted on our end."},
+    {.sentByViewer = true, .text = "Sounds good, see you at pickup."},
 };
 constexpr FakeMessage kStudentMessages[] = {
-    {false, "Don't forget your revision session is booked for tomorrow."},
-    {true, "I've submitted it, thank you!"},
+    {.sentByViewer = false, .text = "Don't forget your revision session is booked for tomorrow."},
+    {.sentByViewer = true, .text = "I've submitted it, thank you!"},
 };
 
 constexpr FakeContact kContacts[] = {
-    {"Sarah Naidoo", "Parent", "Thanks for letting me know, I'll go through it with her tonight.", kParentMessages},
-    {"Mr. James Carter", "Teacher", "Sounds good, see you at pickup.", kTeacherMessages},
-    {"Lerato Dlamini", "Student", "I've submitted it, thank you!", kStudentMessages},
+    {.name = "Sarah Naidoo",
+     .roleLabel = "Parent",
+     .preview = "Thanks for letting me know, I'll go through it with her tonight.",
+     .messages = kParentMessages},
+    {.name = "Mr. James Carter",
+     .roleLabel = "Teacher",
+     .preview = "Sounds good, see you at pickup.",
+     .messages = kTeacherMessages},
+    {.name = "Lerato Dlamini",
+     .roleLabel = "Student",
+     .preview = "I've submitted it, thank you!",
+     .messages = kStudentMessages},
 };
 
 } // namespace

@@ -6,11 +6,11 @@ namespace lumivra {
 
 namespace {
 constexpr LocaleEntry<const RoleTermsContent &(*)()> kRoleTermsByLocale[] = {
-    {"en", &content_en::roleTerms},
-    {"es", &content_es::roleTerms},
-    {"af", &content_af::roleTerms},
-    {"zu", &content_zu::roleTerms},
-    {"st", &content_st::roleTerms},
+    {.code = "en", .value = &content_en::roleTerms},
+    {.code = "es", .value = &content_es::roleTerms},
+    {.code = "af", .value = &content_af::roleTerms},
+    {.code = "zu", .value = &content_zu::roleTerms},
+    {.code = "st", .value = &content_st::roleTerms},
 };
 } // namespace
 

@@ -92,16 +92,16 @@ constexpr const char *kStudent9P[] = {
     "has read them with you and agrees to them.",
 };
 constexpr TermsSection kStudent[] = {
-    {"Student Terms of Use", kStudent0P, {}},
-    {"1. About Vey", kStudent1P, {}},
-    {"2. Who Can Use Vey", kStudent2P, kStudent2B},
-    {"3. Your Account & Privacy", kStudent3P, {}},
-    {"4. Using the Platform", kStudent4P, kStudent4B},
-    {"5. Billing (for students)", kStudent5P, {}},
-    {"6. Nilo, Our AI Study Assistant", kStudent6P, {}},
-    {"7. Messages and Safety", kStudent7P, {}},
-    {"8. Changes and Ending Your Account", kStudent8P, {}},
-    {"9. Your Acknowledgement", kStudent9P, {}},
+    {.title = "Student Terms of Use", .paragraphs = kStudent0P, .bullets = {}},
+    {.title = "1. About Vey", .paragraphs = kStudent1P, .bullets = {}},
+    {.title = "2. Who Can Use Vey", .paragraphs = kStudent2P, .bullets = kStudent2B},
+    {.title = "3. Your Account & Privacy", .paragraphs = kStudent3P, .bullets = {}},
+    {.title = "4. Using the Platform", .paragraphs = kStudent4P, .bullets = kStudent4B},
+    {.title = "5. Billing (for students)", .paragraphs = kStudent5P, .bullets = {}},
+    {.title = "6. Nilo, Our AI Study Assistant", .paragraphs = kStudent6P, .bullets = {}},
+    {.title = "7. Messages and Safety", .paragraphs = kStudent7P, .bullets = {}},
+    {.title = "8. Changes and Ending Your Account", .paragraphs = kStudent8P, .bullets = {}},
+    {.title = "9. Your Acknowledgement", .paragraphs = kStudent9P, .bullets = {}},
 };
 
 constexpr const char *kTeacher0P[] = {
@@ -209,19 +209,19 @@ constexpr const char *kTeacher12P[] = {
     "Use Policy, and that you will protect the privacy and safety of your students.",
 };
 constexpr TermsSection kTeacher[] = {
-    {"Teacher Acceptable Use Policy (AUP) — Lumivra", kTeacher0P, {}},
-    {"1. Purpose", kTeacher1P, {}},
-    {"2. Professional Use", kTeacher2P, kTeacher2B},
-    {"3. Account Security", kTeacher3P, kTeacher3B},
-    {"4. Handling Student Data", kTeacher4P, kTeacher4B},
-    {"5. Communication", kTeacher5P, kTeacher5B},
-    {"5. Communication (continued)", kTeacher6P, kTeacher6B},
-    {"6. Content Conduct", kTeacher7P, kTeacher7B},
-    {"7. Safety & Reporting", kTeacher8P, {}},
-    {"8. Restrictions", kTeacher9P, kTeacher9B},
-    {"9. Subscription & Billing", kTeacher10P, {}},
-    {"10. Suspension & Termination", kTeacher11P, {}},
-    {"11. Acknowledgement", kTeacher12P, {}},
+    {.title = "Teacher Acceptable Use Policy (AUP) — Lumivra", .paragraphs = kTeacher0P, .bullets = {}},
+    {.title = "1. Purpose", .paragraphs = kTeacher1P, .bullets = {}},
+    {.title = "2. Professional Use", .paragraphs = kTeacher2P, .bullets = kTeacher2B},
+    {.title = "3. Account Security", .paragraphs = kTeacher3P, .bullets = kTeacher3B},
+    {.title = "4. Handling Student Data", .paragraphs = kTeacher4P, .bullets = kTeacher4B},
+    {.title = "5. Communication", .paragraphs = kTeacher5P, .bullets = kTeacher5B},
+    {.title = "5. Communication (continued)", .paragraphs = kTeacher6P, .bullets = kTeacher6B},
+    {.title = "6. Content Conduct", .paragraphs = kTeacher7P, .bullets = kTeacher7B},
+    {.title = "7. Safety & Reporting", .paragraphs = kTeacher8P, .bullets = {}},
+    {.title = "8. Restrictions", .paragraphs = kTeacher9P, .bullets = kTeacher9B},
+    {.title = "9. Subscription & Billing", .paragraphs = kTeacher10P, .bullets = {}},
+    {.title = "10. Suspension & Termination", .paragraphs = kTeacher11P, .bullets = {}},
+    {.title = "11. Acknowledgement", .paragraphs = kTeacher12P, .bullets = {}},
 };
 
 constexpr const char *kParent0P[] = {
@@ -288,13 +288,13 @@ constexpr const char *kParent6P[] = {
     "the consent described above for each child you register or link.",
 };
 constexpr TermsSection kParent[] = {
-    {"Lumivra (Vey) — Parent Terms and Conditions", kParent0P, {}},
-    {"1. About Vey", kParent1P, {}},
-    {"2. Eligibility", kParent2P, kParent2B},
-    {"3. Billing", kParent3P, kParent3B},
-    {"Privacy Policy", kParent4P, {}},
-    {"4. Data Usage", kParent5P, {}},
-    {"Acknowledgment", kParent6P, {}},
+    {.title = "Lumivra (Vey) — Parent Terms and Conditions", .paragraphs = kParent0P, .bullets = {}},
+    {.title = "1. About Vey", .paragraphs = kParent1P, .bullets = {}},
+    {.title = "2. Eligibility", .paragraphs = kParent2P, .bullets = kParent2B},
+    {.title = "3. Billing", .paragraphs = kParent3P, .bullets = kParent3B},
+    {.title = "Privacy Policy", .paragraphs = kParent4P, .bullets = {}},
+    {.title = "4. Data Usage", .paragraphs = kParent5P, .bullets = {}},
+    {.title = "Acknowledgment", .paragraphs = kParent6P, .bullets = {}},
 };
 
 constexpr const char *kSchool0P[] = {
@@ -388,22 +388,27 @@ constexpr const char *kSchool12P[] = {
     "School accepts them.",
 };
 constexpr TermsSection kSchool[] = {
-    {"Lumivra (Vey) — School Subscription Terms & Conditions", kSchool0P, {}},
-    {"2. Definitions", {}, kSchool1B},
-    {"3. Eligibility & Access", kSchool2P, {}},
-    {"4. Responsibilities of the School", kSchool3P, kSchool3B},
-    {"5. Parent/Guardian Consent", kSchool4P, {}},
-    {"6. Data Privacy & Child Protection", kSchool5P, {}},
-    {"7. Seats, Fees & Billing", kSchool6P, {}},
-    {"8. School Agency", kSchool7P, {}},
-    {"9. Intellectual Property", kSchool8P, {}},
-    {"10. Term, Cancellation & Termination", kSchool9P, {}},
-    {"11. Limitation of Liability", kSchool10P, {}},
-    {"12. Governing Law", kSchool11P, {}},
-    {"13. Acceptance", kSchool12P, {}},
+    {.title = "Lumivra (Vey) — School Subscription Terms & Conditions", .paragraphs = kSchool0P, .bullets = {}},
+    {.title = "2. Definitions", .paragraphs = {}, .bullets = kSchool1B},
+    {.title = "3. Eligibility & Access", .paragraphs = kSchool2P, .bullets = {}},
+    {.title = "4. Responsibilities of the School", .paragraphs = kSchool3P, .bullets = kSchool3B},
+    {.title = "5. Parent/Guardian Consent", .paragraphs = kSchool4P, .bullets = {}},
+    {.title = "6. Data Privacy & Child Protection", .paragraphs = kSchool5P, .bullets = {}},
+    {.title = "7. Seats, Fees & Billing", .paragraphs = kSchool6P, .bullets = {}},
+    {.title = "8. School Agency", .paragraphs = kSchool7P, .bullets = {}},
+    {.title = "9. Intellectual Property", .paragraphs = kSchool8P, .bullets = {}},
+    {.title = "10. Term, Cancellation & Termination", .paragraphs = kSchool9P, .bullets = {}},
+    {.title = "11. Limitation of Liability", .paragraphs = kSchool10P, .bullets = {}},
+    {.title = "12. Governing Law", .paragraphs = kSchool11P, .bullets = {}},
+    {.title = "13. Acceptance", .paragraphs = kSchool12P, .bullets = {}},
 };
 
-constexpr RoleTermsContent kRoleTerms = {kStudent, kTeacher, kParent, kSchool};
+constexpr RoleTermsContent kRoleTerms = {
+    .student = kStudent,
+    .teacher = kTeacher,
+    .parent = kParent,
+    .school = kSchool,
+};
 
 } // namespace
 

@@ -437,7 +437,12 @@ constexpr TermsSection kSchool[] = {
     {.title = "13. Ukwamukela", .paragraphs = kSchool12P, .bullets = {}},
 };
 
-constexpr RoleTermsContent kRoleTerms = {kStudent, kTeacher, kParent, kSchool};
+constexpr RoleTermsContent kRoleTerms = {
+    .student = kStudent,
+    .teacher = kTeacher,
+    .parent = kParent,
+    .school = kSchool,
+};
 
 } // namespace
 

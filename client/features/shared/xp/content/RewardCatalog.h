@@ -51,9 +51,11 @@ const RewardCatalogNames &rewardCatalogNames();
 inline const RewardCatalogNames &rewardCatalogNamesFor(std::string_view languageCode)
 {
     static constexpr LocaleEntry<const RewardCatalogNames &(*)()> byLocale[] = {
-        {"en", &content_en::rewardCatalogNames}, {"es", &content_es::rewardCatalogNames},
-        {"af", &content_af::rewardCatalogNames}, {"zu", &content_zu::rewardCatalogNames},
-        {"st", &content_st::rewardCatalogNames},
+        {.code = "en", .value = &content_en::rewardCatalogNames},
+        {.code = "es", .value = &content_es::rewardCatalogNames},
+        {.code = "af", .value = &content_af::rewardCatalogNames},
+        {.code = "zu", .value = &content_zu::rewardCatalogNames},
+        {.code = "st", .value = &content_st::rewardCatalogNames},
     };
     return pickLocale(byLocale, languageCode)();
 }

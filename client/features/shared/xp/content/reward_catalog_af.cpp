@@ -78,7 +78,7 @@ constexpr const char *kParent[] = {
     "Gesin", "Gesinstyd", "Gesinsete", "Wees behulpsaam", "Ander",
 };
 
-constexpr RewardCatalogNames kNames = {kTeacher, kParent};
+constexpr RewardCatalogNames kNames = {.teacher = kTeacher, .parent = kParent};
 
 } // namespace
 

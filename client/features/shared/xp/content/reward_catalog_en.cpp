@@ -75,7 +75,7 @@ constexpr const char *kParent[] = {
     "Family", "Family Time", "Family Meal Time", "Being Helpful", "Other",
 };
 
-constexpr RewardCatalogNames kNames = {kTeacher, kParent};
+constexpr RewardCatalogNames kNames = {.teacher = kTeacher, .parent = kParent};
 
 } // namespace
 

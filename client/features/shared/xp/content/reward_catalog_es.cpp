@@ -78,7 +78,7 @@ constexpr const char *kParent[] = {
     "Familia", "Tiempo en familia", "Comida en familia", "Ser servicial", "Otro",
 };
 
-constexpr RewardCatalogNames kNames = {kTeacher, kParent};
+constexpr RewardCatalogNames kNames = {.teacher = kTeacher, .parent = kParent};
 
 } // namespace
 

@@ -83,7 +83,7 @@ constexpr const char *kParent[] = {
     "Lelapa", "Nako ya lelapa", "Nako ya dijo le lelapa", "Ho ba mothusi", "Tse ding",
 };
 
-constexpr RewardCatalogNames kNames = {kTeacher, kParent};
+constexpr RewardCatalogNames kNames = {.teacher = kTeacher, .parent = kParent};
 
 } // namespace
 

@@ -79,7 +79,7 @@ constexpr const char *kParent[] = {
     "Umndeni", "Isikhathi somndeni", "Isikhathi sokudla nomndeni", "Ukuba wusizo", "Okunye",
 };
 
-constexpr RewardCatalogNames kNames = {kTeacher, kParent};
+constexpr RewardCatalogNames kNames = {.teacher = kTeacher, .parent = kParent};
 
 } // namespace
 

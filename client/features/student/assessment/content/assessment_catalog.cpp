@@ -6,31 +6,44 @@ namespace lumivra {
 
 namespace {
 
-constexpr AssessmentScoreTest kFourBands[] = {{0, 20}, {21, 40}, {41, 60}, {61, 100}};
-constexpr AssessmentScoreTest kFiveBands[] = {{0, 20}, {21, 40}, {41, 60}, {61, 99}, {100, 100}};
-constexpr AssessmentScoreTest kBelowThenPerfect[] = {{0, 99}, {100, 100}};
-constexpr AssessmentScoreTest kPerfectThenBelow[] = {{100, 100}, {0, 99}};
+constexpr AssessmentScoreTest kFourBands[] = {{.min = 0, .max = 20},
+                                              {.min = 21, .max = 40},
+                                              {.min = 41, .max = 60},
+                                              {.min = 61, .max = 100}};
+constexpr AssessmentScoreTest kFiveBands[] = {{.min = 0, .max = 20},
+                                              {.min = 21, .max = 40},
+                                              {.min = 41, .max = 60},
+                                              {.min = 61, .max = 99},
+                                              {.min = 100, .max = 100}};
+constexpr AssessmentScoreTest kBelowThenPerfect[] = {{.min = 0, .max = 99},
+                                                     {.min = 100, .max = 100}};
+constexpr AssessmentScoreTest kPerfectThenBelow[] = {{.min = 100, .max = 100},
+                                                     {.min = 0, .max = 99}};
 
 constexpr AssessmentTestDef kTestDefs[] = {
-    {"beliefs", "assets/images/diagnostic/beliefs.png", kFourBands},
-    {"homework", "assets/images/diagnostic/homework.png", kBelowThenPerfect},
-    {"learning_styles", "assets/images/diagnostic/learning_styles.png", kBelowThenPerfect},
-    {"listening", "assets/images/diagnostic/listening.png", kFourBands},
-    {"memory", "assets/images/diagnostic/memory.png", kFiveBands},
-    {"parents_expectations", "assets/images/diagnostic/parents_expectations.png", kPerfectThenBelow},
-    {"reading", "assets/images/diagnostic/reading.png", kFiveBands},
-    {"revision", "assets/images/diagnostic/revision.png", kFiveBands},
-    {"spelling", "assets/images/diagnostic/spelling.png", kFiveBands},
-    {"teachers_expectations", "assets/images/diagnostic/teachers_expectations.png", kPerfectThenBelow},
-    {"understanding", "assets/images/diagnostic/understanding.png", kFiveBands},
+    {.key = "beliefs", .imagePath = "assets/images/diagnostic/beliefs.png", .bands = kFourBands},
+    {.key = "homework", .imagePath = "assets/images/diagnostic/homework.png", .bands = kBelowThenPerfect},
+    {.key = "learning_styles", .imagePath = "assets/images/diagnostic/learning_styles.png", .bands = kBelowThenPerfect},
+    {.key = "listening", .imagePath = "assets/images/diagnostic/listening.png", .bands = kFourBands},
+    {.key = "memory", .imagePath = "assets/images/diagnostic/memory.png", .bands = kFiveBands},
+    {.key = "parents_expectations",
+     .imagePath = "assets/images/diagnostic/parents_expectations.png",
+     .bands = kPerfectThenBelow},
+    {.key = "reading", .imagePath = "assets/images/diagnostic/reading.png", .bands = kFiveBands},
+    {.key = "revision", .imagePath = "assets/images/diagnostic/revision.png", .bands = kFiveBands},
+    {.key = "spelling", .imagePath = "assets/images/diagnostic/spelling.png", .bands = kFiveBands},
+    {.key = "teachers_expectations",
+     .imagePath = "assets/images/diagnostic/teachers_expectations.png",
+     .bands = kPerfectThenBelow},
+    {.key = "understanding", .imagePath = "assets/images/diagnostic/understanding.png", .bands = kFiveBands},
 };
 
 constexpr LocaleEntry<const AssessmentCatalogContent &(*)()> kAssessmentCatalogByLocale[] = {
-    {"en", &content_en::assessmentCatalog},
-    {"es", &content_es::assessmentCatalog},
-    {"af", &content_af::assessmentCatalog},
-    {"zu", &content_zu::assessmentCatalog},
-    {"st", &content_st::assessmentCatalog},
+    {.code = "en", .value = &content_en::assessmentCatalog},
+    {.code = "es", .value = &content_es::assessmentCatalog},
+    {.code = "af", .value = &content_af::assessmentCatalog},
+    {.code = "zu", .value = &content_zu::assessmentCatalog},
+    {.code = "st", .value = &content_st::assessmentCatalog},
 };
 
 } // namespace

@@ -251,25 +251,40 @@ constexpr const char *kUnderstandingMessages[] = {
 };
 
 constexpr AssessmentTestContentEntry kTests[] = {
-    {"beliefs", {"Beliefs", kBeliefsQuestions, kBeliefsMessages}},
-    {"homework", {"Homework Assessment", kHomeworkQuestions, kHomeworkMessages}},
-    {"learning_styles", {"Learning Styles Test", kLearningStylesQuestions, kLearningStylesMessages}},
-    {"listening", {"Listening in Class Test", kListeningQuestions, kListeningMessages}},
-    {"memory", {"Memory Test", kMemoryQuestions, kMemoryMessages}},
-    {"parents_expectations",
-     {"Parents' Expectations Test", kParentsExpectationsQuestions, kParentsExpectationsMessages}},
-    {"reading", {"Reading Test", kReadingQuestions, kReadingMessages}},
-    {"revision", {"Revision Test", kRevisionQuestions, kRevisionMessages}},
-    {"spelling", {"Spelling Test", kSpellingQuestions, kSpellingMessages}},
-    {"teachers_expectations",
-     {"Teacher's Expectations Test", kTeachersExpectationsQuestions, kTeachersExpectationsMessages}},
-    {"understanding", {"Understanding Ability Test", kUnderstandingQuestions, kUnderstandingMessages}},
+    {.key = "beliefs", .content = {.title = "Beliefs", .questions = kBeliefsQuestions, .messages = kBeliefsMessages}},
+    {.key = "homework",
+     .content = {.title = "Homework Assessment", .questions = kHomeworkQuestions, .messages = kHomeworkMessages}},
+    {.key = "learning_styles",
+     .content = {.title = "Learning Styles Test",
+                 .questions = kLearningStylesQuestions,
+                 .messages = kLearningStylesMessages}},
+    {.key = "listening",
+     .content = {.title = "Listening in Class Test", .questions = kListeningQuestions, .messages = kListeningMessages}},
+    {.key = "memory", .content = {.title = "Memory Test", .questions = kMemoryQuestions, .messages = kMemoryMessages}},
+    {.key = "parents_expectations",
+     .content = {.title = "Parents' Expectations Test",
+                 .questions = kParentsExpectationsQuestions,
+                 .messages = kParentsExpectationsMessages}},
+    {.key = "reading",
+     .content = {.title = "Reading Test", .questions = kReadingQuestions, .messages = kReadingMessages}},
+    {.key = "revision",
+     .content = {.title = "Revision Test", .questions = kRevisionQuestions, .messages = kRevisionMessages}},
+    {.key = "spelling",
+     .content = {.title = "Spelling Test", .questions = kSpellingQuestions, .messages = kSpellingMessages}},
+    {.key = "teachers_expectations",
+     .content = {.title = "Teacher's Expectations Test",
+                 .questions = kTeachersExpectationsQuestions,
+                 .messages = kTeachersExpectationsMessages}},
+    {.key = "understanding",
+     .content = {.title = "Understanding Ability Test",
+                 .questions = kUnderstandingQuestions,
+                 .messages = kUnderstandingMessages}},
 };
 
 constexpr AssessmentCatalogContent kCatalog = {
-    "For each of the questions below, rate how easy things are by sliding the slider. 1 is very hard, 5 is "
-    "neither hard nor easy, and 10 is very easy.",
-    kTests,
+    .instructions = "For each of the questions below, rate how easy things are by sliding the slider. 1 is very hard, 5 is "
+                    "neither hard nor easy, and 10 is very easy.",
+    .tests = kTests,
 };
 
 } // namespace

@@ -38,11 +38,11 @@ const StudentTutorialContent &studentTutorial();
 inline const StudentTutorialContent &studentTutorialContentFor(std::string_view languageCode)
 {
     static constexpr LocaleEntry<const StudentTutorialContent &(*)()> byLocale[] = {
-        {"en", &content_en::studentTutorial},
-        {"es", &content_es::studentTutorial},
-        {"af", &content_af::studentTutorial},
-        {"zu", &content_zu::studentTutorial},
-        {"st", &content_st::studentTutorial},
+        {.code = "en", .value = &content_en::studentTutorial},
+        {.code = "es", .value = &content_es::studentTutorial},
+        {.code = "af", .value = &content_af::studentTutorial},
+        {.code = "zu", .value = &content_zu::studentTutorial},
+        {.code = "st", .value = &content_st::studentTutorial},
     };
     return pickLocale(byLocale, languageCode)();
 }

@@ -37,11 +37,11 @@ const XpInfoContent &xpInfo();
 inline const XpInfoContent &xpInfoContentFor(std::string_view languageCode)
 {
     static constexpr LocaleEntry<const XpInfoContent &(*)()> byLocale[] = {
-        {"en", &content_en::xpInfo},
-        {"es", &content_es::xpInfo},
-        {"af", &content_af::xpInfo},
-        {"zu", &content_zu::xpInfo},
-        {"st", &content_st::xpInfo},
+        {.code = "en", .value = &content_en::xpInfo},
+        {.code = "es", .value = &content_es::xpInfo},
+        {.code = "af", .value = &content_af::xpInfo},
+        {.code = "zu", .value = &content_zu::xpInfo},
+        {.code = "st", .value = &content_st::xpInfo},
     };
     return pickLocale(byLocale, languageCode)();
 }

@@ -4,17 +4,17 @@ namespace lumivra::content_es {
 
 namespace {
 constexpr StudentTutorialContent kContent = {
-    "¡Te damos la bienvenida a tu portal de estudiante!",
-    "Aquí aprendes a aprender. Este es un recorrido rápido por lo principal que puedes hacer.",
-    "Tu plan, tu XP y tus creencias",
-    "La insignia de arriba muestra tu plan, el XP que has ganado y cuántas creencias hay en tu diario. "
-    "Toca XP para ver cómo ganar más.",
-    "Tus lecciones",
-    "Toca una lección para empezarla. Las bloqueadas te dicen qué nivel las desbloquea.",
-    "Ajustes",
-    "Toca el engranaje cuando quieras para cambiar el idioma o el tema, mejorar tu plan o volver a ver "
-    "este tutorial.",
-    "¡Has desbloqueado funciones nuevas!",
+    .welcomeTitle = "¡Te damos la bienvenida a tu portal de estudiante!",
+    .welcomeBody = "Aquí aprendes a aprender. Este es un recorrido rápido por lo principal que puedes hacer.",
+    .badgeTitle = "Tu plan, tu XP y tus creencias",
+    .badgeBody = "La insignia de arriba muestra tu plan, el XP que has ganado y cuántas creencias hay en tu diario. "
+                 "Toca XP para ver cómo ganar más.",
+    .lessonsTitle = "Tus lecciones",
+    .lessonsBody = "Toca una lección para empezarla. Las bloqueadas te dicen qué nivel las desbloquea.",
+    .settingsTitle = "Ajustes",
+    .settingsBody = "Toca el engranaje cuando quieras para cambiar el idioma o el tema, mejorar tu plan o volver a ver "
+                    "este tutorial.",
+    .unlockedTitle = "¡Has desbloqueado funciones nuevas!",
 };
 } // namespace
 

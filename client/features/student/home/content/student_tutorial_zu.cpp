@@ -4,17 +4,17 @@ namespace lumivra::content_zu {
 
 namespace {
 constexpr StudentTutorialContent kContent = {
-    "Siyakwamukela kuphothali yakho yomfundi!",
-    "Yilapha ufunda khona indlela yokufunda. Nalu uhambo olufushane lwezinto eziyinhloko ongazenza.",
-    "Uhlelo lwakho, i-XP nezinkolelo",
-    "Ibheji ephezulu ikhombisa uhlelo lwakho, i-XP oyizuzile nokuthi zingaki izinkolelo ezisejenalini "
-    "yakho. Thepha i-XP ukuze ubone ukuthi ungazuza kanjani okwengeziwe.",
-    "Izifundo zakho",
-    "Thepha isifundo ukuze usiqale. Ezikhiyiwe zikutshela ukuthi yiliphi izinga elizivulayo.",
-    "Izilungiselelo",
-    "Thepha igiya noma nini ukuze ushintshe ulimi noma itimu, uthuthukise uhlelo lwakho noma uphinde "
-    "ubuke lo mhlahlandlela.",
-    "Uvule izici ezintsha!",
+    .welcomeTitle = "Siyakwamukela kuphothali yakho yomfundi!",
+    .welcomeBody = "Yilapha ufunda khona indlela yokufunda. Nalu uhambo olufushane lwezinto eziyinhloko ongazenza.",
+    .badgeTitle = "Uhlelo lwakho, i-XP nezinkolelo",
+    .badgeBody = "Ibheji ephezulu ikhombisa uhlelo lwakho, i-XP oyizuzile nokuthi zingaki izinkolelo ezisejenalini "
+                 "yakho. Thepha i-XP ukuze ubone ukuthi ungazuza kanjani okwengeziwe.",
+    .lessonsTitle = "Izifundo zakho",
+    .lessonsBody = "Thepha isifundo ukuze usiqale. Ezikhiyiwe zikutshela ukuthi yiliphi izinga elizivulayo.",
+    .settingsTitle = "Izilungiselelo",
+    .settingsBody = "Thepha igiya noma nini ukuze ushintshe ulimi noma itimu, uthuthukise uhlelo lwakho noma uphinde "
+                    "ubuke lo mhlahlandlela.",
+    .unlockedTitle = "Uvule izici ezintsha!",
 };
 } // namespace
 

@@ -6,8 +6,11 @@ namespace lumivra {
 
 namespace {
 constexpr LocaleEntry<LessonCaptionTable (*)()> kLessonCaptionsByLocale[] = {
-    {"en", &content_en::lessonCaptions}, {"es", &content_es::lessonCaptions}, {"af", &content_af::lessonCaptions},
-    {"zu", &content_zu::lessonCaptions}, {"st", &content_st::lessonCaptions},
+    {.code = "en", .value = &content_en::lessonCaptions},
+    {.code = "es", .value = &content_es::lessonCaptions},
+    {.code = "af", .value = &content_af::lessonCaptions},
+    {.code = "zu", .value = &content_zu::lessonCaptions},
+    {.code = "st", .value = &content_st::lessonCaptions},
 };
 } // namespace
 

@@ -6,11 +6,11 @@ namespace lumivra {
 
 namespace {
 constexpr LocaleEntry<LessonTextTable (*)()> kLessonTextContentByLocale[] = {
-    {"en", &content_en::lessonTexts},
-    {"es", &content_es::lessonTexts},
-    {"af", &content_af::lessonTexts},
-    {"zu", &content_zu::lessonTexts},
-    {"st", &content_st::lessonTexts},
+    {.code = "en", .value = &content_en::lessonTexts},
+    {.code = "es", .value = &content_es::lessonTexts},
+    {.code = "af", .value = &content_af::lessonTexts},
+    {.code = "zu", .value = &content_zu::lessonTexts},
+    {.code = "st", .value = &content_st::lessonTexts},
 };
 } // namespace
 

@@ -306,13 +306,13 @@ constexpr LessonTextSection kHowToLearnAnything[] = {
 };
 
 constexpr LessonText kLessonTexts[] = {
-    {"beliefs", kBeliefs},
-    {"brain_and_mind", kBrainAndMind},
-    {"reading_and_conceptualizing", kReadingAndConceptualizing},
-    {"understanding_strategy", kUnderstandingStrategy},
-    {"virtual_reading", kVirtualReading},
-    {"how_to_revise", kHowToRevise},
-    {"how_to_learn_anything", kHowToLearnAnything},
+    {.lessonId = "beliefs", .sections = kBeliefs},
+    {.lessonId = "brain_and_mind", .sections = kBrainAndMind},
+    {.lessonId = "reading_and_conceptualizing", .sections = kReadingAndConceptualizing},
+    {.lessonId = "understanding_strategy", .sections = kUnderstandingStrategy},
+    {.lessonId = "virtual_reading", .sections = kVirtualReading},
+    {.lessonId = "how_to_revise", .sections = kHowToRevise},
+    {.lessonId = "how_to_learn_anything", .sections = kHowToLearnAnything},
 };
 
 } // namespace

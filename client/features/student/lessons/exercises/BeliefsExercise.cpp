@@ -3,6 +3,7 @@
 #include "core/auth/AuthProviders.h"
 #include "core/i18n/LocaleNotifier.h"
 #include "core/router/RouterProvider.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/kit/MessageBar.h"
 #include "features/shared/lesson_player/ExerciseWidgets.h"
 #include "features/shared/lesson_player/LessonColors.h"
@@ -75,7 +76,7 @@ QWidget *BeliefsExercise::structureStep()
     QWidget *body = stepBody(&column);
     column->addWidget(text(QString::fromUtf8(c.structureIntro), TextStyle::Bold));
     auto *form = new QFormLayout;
-    form->setSpacing(12);
+    form->setSpacing(theme_space::block);
     for (std::size_t part = 0; part < c.houseParts.size(); ++part) {
         auto *choice = new QComboBox(body);
         choice->setObjectName(QStringLiteral("housePart%1").arg(part));

@@ -2,6 +2,7 @@
 
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
+#include "core/theme/ThemeMetrics.h"
 #include "core/widgets/forms/UpperCaseTextFormatter.h"
 #include "features/shared/lesson_player/ExerciseWidgets.h"
 #include "features/shared/lesson_player/LessonColors.h"
@@ -124,9 +125,9 @@ QWidget *BrainAndMindExercise::canvasStep()
         button->setProperty("colour", int(swatch.colour));
         button->setFixedSize(40, 40);
         button->setCursor(Qt::PointingHandCursor);
-        button->setStyleSheet(QStringLiteral("QPushButton { background: %1; border-radius: 20px; color: white; "
+        button->setStyleSheet(QStringLiteral("QPushButton { background: %1; border-radius: %2; color: white; "
                                              "font-size: 18px; font-weight: 700; }")
-                                  .arg(QColor::fromRgba(swatch.rgb).name()));
+                                  .arg(QColor::fromRgba(swatch.rgb).name()).arg(cssPx(theme_radius::roundEnds(40))));
         buttons.append(button);
         swatches->addWidget(button);
     }

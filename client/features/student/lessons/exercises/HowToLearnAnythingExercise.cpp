@@ -1,6 +1,7 @@
 #include "features/student/lessons/exercises/HowToLearnAnythingExercise.h"
 
 #include "core/i18n/LocaleNotifier.h"
+#include "core/theme/ThemeMetrics.h"
 #include "features/shared/lesson_player/ExerciseWidgets.h"
 #include "features/shared/lesson_player/LessonColors.h"
 #include "features/student/lessons/exercises/content/HowToLearnAnythingContent.h"
@@ -24,8 +25,8 @@ QLabel *numberBadge(int number)
     auto *badge = new QLabel(QString::number(number));
     badge->setAlignment(Qt::AlignCenter);
     badge->setFixedSize(28, 28);
-    badge->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 14px; font-weight: 700;")
-                             .arg(lesson_colors::heading().name()));
+    badge->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: %2; font-weight: 700;")
+                             .arg(lesson_colors::heading().name()).arg(cssPx(theme_radius::roundEnds(28))));
     return badge;
 }
 
@@ -34,7 +35,9 @@ QWidget *tintedRow(QWidget *content)
     auto *row = new QWidget;
     row->setAttribute(Qt::WA_StyledBackground);
     row->setObjectName(QStringLiteral("tintedRow"));
-    row->setStyleSheet(QStringLiteral("#tintedRow { background: %1; border-radius: 10px; }").arg(lesson_colors::tint().name()));
+    row->setStyleSheet(QStringLiteral("#tintedRow { background: %1; border-radius: %2; }")
+                           .arg(lesson_colors::tint().name())
+                           .arg(cssPx(theme_radius::innerBox)));
     auto *layout = new QHBoxLayout(row);
     layout->addWidget(content, 1);
     return row;
@@ -86,8 +89,9 @@ QWidget *HowToLearnAnythingExercise::buildStep(int index)
             auto *card = new QWidget;
             card->setAttribute(Qt::WA_StyledBackground);
             card->setObjectName(QStringLiteral("exampleCard"));
-            card->setStyleSheet(QStringLiteral("#exampleCard { background: %1; border: 1px solid %2; border-radius: 10px; }")
-                                    .arg(lesson_colors::card().name(), lesson_colors::neutral().name()));
+            card->setStyleSheet(QStringLiteral("#exampleCard { background: %1; border: 1px solid %2; border-radius: %3; }")
+                                    .arg(lesson_colors::card().name(), lesson_colors::neutral().name())
+                                    .arg(cssPx(theme_radius::innerBox)));
             auto *row = new QHBoxLayout(card);
             row->addWidget(numberBadge(exampleStep.number), 0, Qt::AlignTop);
             row->addWidget(text(QString::fromUtf8(exampleStep.explanation)), 1);

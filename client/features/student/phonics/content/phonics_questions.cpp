@@ -6,7 +6,7 @@ namespace lumivra {
 
 namespace {
 constexpr LocaleEntry<PhonicsQuestionBank (*)()> kPhonicsQuestionsByLocale[] = {
-    {"en", &content_en::phonicsQuestions},
+    {.code = "en", .value = &content_en::phonicsQuestions},
 };
 } // namespace
 

@@ -6,7 +6,7 @@ namespace lumivra {
 
 namespace {
 constexpr LocaleEntry<std::span<const WordSortRound> (*)()> kWordSortRoundsByLocale[] = {
-    {"en", &content_en::wordSortRounds},
+    {.code = "en", .value = &content_en::wordSortRounds},
 };
 } // namespace
 

@@ -6,7 +6,7 @@ namespace lumivra {
 
 namespace {
 constexpr LocaleEntry<ReadingQuestionBank (*)()> kReadingQuestionsByLocale[] = {
-    {"en", &content_en::readingQuestions},
+    {.code = "en", .value = &content_en::readingQuestions},
 };
 } // namespace
 

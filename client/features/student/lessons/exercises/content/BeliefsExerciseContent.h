@@ -57,11 +57,11 @@ const BeliefsExerciseContent &beliefsExercise();
 inline const BeliefsExerciseContent &beliefsExerciseContentFor(std::string_view languageCode)
 {
     static constexpr LocaleEntry<const BeliefsExerciseContent &(*)()> byLocale[] = {
-        {"en", &content_en::beliefsExercise},
-        {"es", &content_es::beliefsExercise},
-        {"af", &content_af::beliefsExercise},
-        {"zu", &content_zu::beliefsExercise},
-        {"st", &content_st::beliefsExercise},
+        {.code = "en", .value = &content_en::beliefsExercise},
+        {.code = "es", .value = &content_es::beliefsExercise},
+        {.code = "af", .value = &content_af::beliefsExercise},
+        {.code = "zu", .value = &content_zu::beliefsExercise},
+        {.code = "st", .value = &content_st::beliefsExercise},
     };
     return pickLocale(byLocale, languageCode)();
 }

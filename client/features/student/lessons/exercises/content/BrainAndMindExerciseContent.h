@@ -58,11 +58,11 @@ const BrainAndMindExerciseContent &brainAndMindExercise();
 inline const BrainAndMindExerciseContent &brainAndMindExerciseContentFor(std::string_view languageCode)
 {
     static constexpr LocaleEntry<const BrainAndMindExerciseContent &(*)()> byLocale[] = {
-        {"en", &content_en::brainAndMindExercise},
-        {"es", &content_es::brainAndMindExercise},
-        {"af", &content_af::brainAndMindExercise},
-        {"zu", &content_zu::brainAndMindExercise},
-        {"st", &content_st::brainAndMindExercise},
+        {.code = "en", .value = &content_en::brainAndMindExercise},
+        {.code = "es", .value = &content_es::brainAndMindExercise},
+        {.code = "af", .value = &content_af::brainAndMindExercise},
+        {.code = "zu", .value = &content_zu::brainAndMindExercise},
+        {.code = "st", .value = &content_st::brainAndMindExercise},
     };
     return pickLocale(byLocale, languageCode)();
 }

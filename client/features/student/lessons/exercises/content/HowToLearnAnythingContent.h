@@ -61,11 +61,11 @@ const HowToLearnAnythingContent &howToLearnAnything();
 inline const HowToLearnAnythingContent &howToLearnAnythingContentFor(std::string_view languageCode)
 {
     static constexpr LocaleEntry<const HowToLearnAnythingContent &(*)()> byLocale[] = {
-        {"en", &content_en::howToLearnAnything},
-        {"es", &content_es::howToLearnAnything},
-        {"af", &content_af::howToLearnAnything},
-        {"zu", &content_zu::howToLearnAnything},
-        {"st", &content_st::howToLearnAnything},
+        {.code = "en", .value = &content_en::howToLearnAnything},
+        {.code = "es", .value = &content_es::howToLearnAnything},
+        {.code = "af", .value = &content_af::howToLearnAnything},
+        {.code = "zu", .value = &content_zu::howToLearnAnything},
+        {.code = "st", .value = &content_st::howToLearnAnything},
     };
     return pickLocale(byLocale, languageCode)();
 }

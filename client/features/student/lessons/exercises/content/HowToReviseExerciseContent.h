@@ -46,11 +46,11 @@ const HowToReviseExerciseContent &howToReviseExercise();
 inline const HowToReviseExerciseContent &howToReviseExerciseContentFor(std::string_view languageCode)
 {
     static constexpr LocaleEntry<const HowToReviseExerciseContent &(*)()> byLocale[] = {
-        {"en", &content_en::howToReviseExercise},
-        {"es", &content_es::howToReviseExercise},
-        {"af", &content_af::howToReviseExercise},
-        {"zu", &content_zu::howToReviseExercise},
-        {"st", &content_st::howToReviseExercise},
+        {.code = "en", .value = &content_en::howToReviseExercise},
+        {.code = "es", .value = &content_es::howToReviseExercise},
+        {.code = "af", .value = &content_af::howToReviseExercise},
+        {.code = "zu", .value = &content_zu::howToReviseExercise},
+        {.code = "st", .value = &content_st::howToReviseExercise},
     };
     return pickLocale(byLocale, languageCode)();
 }

@@ -52,11 +52,11 @@ const ReadingConceptualizingContent &readingConceptualizing();
 inline const ReadingConceptualizingContent &readingConceptualizingContentFor(std::string_view languageCode)
 {
     static constexpr LocaleEntry<const ReadingConceptualizingContent &(*)()> byLocale[] = {
-        {"en", &content_en::readingConceptualizing},
-        {"es", &content_es::readingConceptualizing},
-        {"af", &content_af::readingConceptualizing},
-        {"zu", &content_zu::readingConceptualizing},
-        {"st", &content_st::readingConceptualizing},
+        {.code = "en", .value = &content_en::readingConceptualizing},
+        {.code = "es", .value = &content_es::readingConceptualizing},
+        {.code = "af", .value = &content_af::readingConceptualizing},
+        {.code = "zu", .value = &content_zu::readingConceptualizing},
+        {.code = "st", .value = &content_st::readingConceptualizing},
     };
     return pickLocale(byLocale, languageCode)();
 }

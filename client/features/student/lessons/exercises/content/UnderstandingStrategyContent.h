@@ -56,11 +56,11 @@ const UnderstandingStrategyContent &understandingStrategy();
 inline const UnderstandingStrategyContent &understandingStrategyContentFor(std::string_view languageCode)
 {
     static constexpr LocaleEntry<const UnderstandingStrategyContent &(*)()> byLocale[] = {
-        {"en", &content_en::understandingStrategy},
-        {"es", &content_es::understandingStrategy},
-        {"af", &content_af::understandingStrategy},
-        {"zu", &content_zu::understandingStrategy},
-        {"st", &content_st::understandingStrategy},
+        {.code = "en", .value = &content_en::understandingStrategy},
+        {.code = "es", .value = &content_es::understandingStrategy},
+        {.code = "af", .value = &content_af::understandingStrategy},
+        {.code = "zu", .value = &content_zu::understandingStrategy},
+        {.code = "st", .value = &content_st::understandingStrategy},
     };
     return pickLocale(byLocale, languageCode)();
 }

@@ -44,11 +44,11 @@ const VirtualReadingContent &virtualReading();
 inline const VirtualReadingContent &virtualReadingContentFor(std::string_view languageCode)
 {
     static constexpr LocaleEntry<const VirtualReadingContent &(*)()> byLocale[] = {
-        {"en", &content_en::virtualReading},
-        {"es", &content_es::virtualReading},
-        {"af", &content_af::virtualReading},
-        {"zu", &content_zu::virtualReading},
-        {"st", &content_st::virtualReading},
+        {.code = "en", .value = &content_en::virtualReading},
+        {.code = "es", .value = &content_es::virtualReading},
+        {.code = "af", .value = &content_af::virtualReading},
+        {.code = "zu", .value = &content_zu::virtualReading},
+        {.code = "st", .value = &content_st::virtualReading},
     };
     return pickLocale(byLocale, languageCode)();
 }

@@ -19,26 +19,32 @@ constexpr const char *kExitOptions[] = {
 };
 
 constexpr HowToReviseQuestion kQuestions[] = {
-    {"What is the main purpose of testing yourself before reading your notes?", kPurposeOptions, 1,
-     "The first test is a map of your gaps: it shows you exactly where to spend your revision time."},
-    {"If you get 70% on a test, what should you focus your revision on?", kFocusOptions, 1,
-     "You already know the 70%. Working only on the 30% you got wrong is what raises your mark, and it takes far "
-     "less time."},
-    {"When do you move from re-testing to exiting your revision session?", kExitOptions, 0,
-     "90% or more shows you have learned the work well. Chasing 100% takes a lot of extra time that is better spent "
-     "on your next topic."},
+    {.question = "What is the main purpose of testing yourself before reading your notes?",
+     .options = kPurposeOptions,
+     .correctIndex = 1,
+     .explanation = "The first test is a map of your gaps: it shows you exactly where to spend your revision time."},
+    {.question = "If you get 70% on a test, what should you focus your revision on?",
+     .options = kFocusOptions,
+     .correctIndex = 1,
+     .explanation = "You already know the 70%. Working only on the 30% you got wrong is what raises your mark, and it takes far "
+                    "less time."},
+    {.question = "When do you move from re-testing to exiting your revision session?",
+     .options = kExitOptions,
+     .correctIndex = 0,
+     .explanation = "90% or more shows you have learned the work well. Chasing 100% takes a lot of extra time that is better spent "
+                    "on your next topic."},
 };
 
 constexpr HowToReviseExerciseContent kContent = {
-    "How to Revise",
-    "Ready to Revise",
-    "Question {current} of {total}",
-    kQuestions,
-    "Correct!",
-    "Not quite.",
-    "You now know the system: Test -> Learn (only the mistakes) -> Test Again -> Exit.",
-    "Ready to put it into practice with Nilo?",
-    "Try Revision Master",
+    .title = "How to Revise",
+    .exitLabel = "Ready to Revise",
+    .questionLabel = "Question {current} of {total}",
+    .questions = kQuestions,
+    .correct = "Correct!",
+    .notQuite = "Not quite.",
+    .exitText = "You now know the system: Test -> Learn (only the mistakes) -> Test Again -> Exit.",
+    .exitSubtext = "Ready to put it into practice with Nilo?",
+    .exitButton = "Try Revision Master",
 };
 
 } // namespace
