@@ -1,6 +1,7 @@
 #include "core/theme/ThemeColors.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 namespace lumivra {
 
@@ -82,6 +83,15 @@ QString themeStyle(QString styleSheet)
     };
     if (!styleSheet.contains(QLatin1Char('{'))) {
         return styleSheet;
+    }
+    // "{name@alpha}": the named colour see-through, alpha as cssRgba takes it.
+    static const QRegularExpression translucent(QStringLiteral(R"(\{(\w+)@([0-9.]+)\})"));
+    for (auto match = translucent.match(styleSheet); match.hasMatch(); match = translucent.match(styleSheet)) {
+        const auto color = colors.constFind(QLatin1Char('{') + match.captured(1) + QLatin1Char('}'));
+        Q_ASSERT_X(color != colors.constEnd(), "themeStyle", "an unknown colour name");
+        const QString value = color == colors.constEnd() ? QStringLiteral("transparent")
+                                                         : cssRgba(color.value(), match.captured(2).toDouble());
+        styleSheet.replace(match.capturedStart(), match.capturedLength(), value);
     }
     for (auto it = colors.constBegin(); it != colors.constEnd(); ++it) {
         styleSheet.replace(it.key(), cssColor(it.value()));

@@ -93,7 +93,8 @@ inline QString cssRgba(QRgb rgb, double alpha)
     return QStringLiteral("rgba(%1,%2,%3,%4)").arg(qRed(rgb)).arg(qGreen(rgb)).arg(qBlue(rgb)).arg(alpha);
 }
 
-// A style sheet with every "{name}" of a named colour replaced by its "#RRGGBB".
+// A style sheet with every "{name}" of a named colour replaced by its "#RRGGBB",
+// and every "{name@alpha}" by its cssRgba(colour, alpha).
 QString themeStyle(QString styleSheet);
 
 } // namespace lumivra

@@ -190,7 +190,7 @@ TEST(Layers, ScreensHoldNoColourLiterals)
 {
     ASSERT_GT(screenSources().size(), 100);
     static const QRegularExpression literal(
-        QStringLiteral(R"re(#[0-9A-Fa-f]{6}\b|\b0x[0-9A-Fa-f]{8}\b|QColor\(0x[0-9A-Fa-f]{2},)re"));
+        QStringLiteral(R"re(#[0-9A-Fa-f]{6}\b|\b0x[0-9A-Fa-f]{8}\b|QColor\(0x[0-9A-Fa-f]{2},|rgba\(\s*\d)re"));
     const QStringList found = screenLinesMatching(literal);
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }

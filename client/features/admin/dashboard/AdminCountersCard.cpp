@@ -49,8 +49,8 @@ const QList<PortalRole> &AdminCountersCard::shownRoles()
 AdminCountersCard::AdminCountersCard(QWidget *parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("AdminCountersCard"));
-    setStyleSheet(QStringLiteral("QFrame#AdminCountersCard { background: white; border-radius: %1;"
-                                 " border: 1px solid rgba(2,132,199,0.15); }").arg(cssPx(theme_radius::panel)));
+    setStyleSheet(themeStyle(QStringLiteral("QFrame#AdminCountersCard { background: white; border-radius: %1;"
+                                 " border: 1px solid {brand@0.15}; }")).arg(cssPx(theme_radius::panel)));
     const AdminDashboardContent &texts = localized(adminDashboardContent(), localeProvider().languageCode());
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(theme_space::section, theme_space::beside, theme_space::section, theme_space::beside);

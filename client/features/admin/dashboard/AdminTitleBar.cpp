@@ -30,7 +30,7 @@ AdminTitleBar::AdminTitleBar(const Profile &profile, QWidget *parent)
 {
     setObjectName(QStringLiteral("AdminTitleBar"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(themeStyle(QStringLiteral("#AdminTitleBar { background: rgba(255,255,255,0.94);"
+    setStyleSheet(themeStyle(QStringLiteral("#AdminTitleBar { background: {white@0.94};"
                                  " border-bottom: 1px solid {border}; }")));
     const QString language = localeProvider().languageCode();
     const AdminDashboardContent &texts = localized(adminDashboardContent(), language);
@@ -70,7 +70,7 @@ AdminTitleBar::AdminTitleBar(const Profile &profile, QWidget *parent)
     m_logOut->setCursor(Qt::PointingHandCursor);
     m_logOut->setStyleSheet(themeStyle(QStringLiteral("QPushButton { color: {brand}; border: none; background: transparent;"
                                            " padding: 6px 10px; font-weight: 600; border-radius: %1; }"
-                                           "QPushButton:hover { background: rgba(2,132,199,0.08); }"))
+                                           "QPushButton:hover { background: {brand@0.08}; }"))
                                 .arg(cssPx(theme_radius::field)));
     connect(m_logOut, &QPushButton::clicked, this, [this] { logOut(this); });
     m_actions.append(m_logOut);

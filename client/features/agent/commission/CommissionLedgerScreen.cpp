@@ -41,7 +41,7 @@ QWidget *monthHeading(const CommissionMonthGroup &group)
     // A light band keeps the heading readable over any backdrop.
     heading->setAttribute(Qt::WA_StyledBackground);
     heading->setStyleSheet(
-        QStringLiteral("#ledgerMonthHeading { background: rgba(255, 255, 255, 0.85); border-radius: %1; }")
+        themeStyle(QStringLiteral("#ledgerMonthHeading { background: {white@0.85}; border-radius: %1; }"))
             .arg(cssPx(theme_radius::innerBox)));
     auto *row = new QHBoxLayout(heading);
     row->setContentsMargins(theme_space::block, theme_space::small, theme_space::beside, theme_space::small);

@@ -37,7 +37,7 @@ public:
         auto *badge = new QLabel(name.left(1).toUpper(), this);
         badge->setFixedSize(40, 40);
         badge->setAlignment(Qt::AlignCenter);
-        badge->setStyleSheet(themeStyle(QStringLiteral("background: rgba(2, 132, 199, 38); color: {brand}; border-radius: %1;"
+        badge->setStyleSheet(themeStyle(QStringLiteral("background: {brand@38}; color: {brand}; border-radius: %1;"
                                             " font-weight: 700;")).arg(cssPx(theme_radius::roundEnds(40))));
         row->addWidget(badge);
         auto *texts = new QVBoxLayout();

@@ -1,5 +1,6 @@
 #include "features/student/home/BadgeSection.h"
 
+#include "core/theme/ThemeColors.h"
 #include "core/theme/ThemeMetrics.h"
 
 #include <QKeyEvent>
@@ -29,7 +30,7 @@ BadgeSection::BadgeSection(QWidget *mark, const QString &caption, const QString 
     captionFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
     m_caption->setFont(captionFont);
     m_caption->setAlignment(Qt::AlignCenter);
-    m_caption->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 170); background: transparent;"));
+    m_caption->setStyleSheet(themeStyle(QStringLiteral("color: {white@170}; background: transparent;")));
     column->addWidget(m_caption);
 
     QFont valueFont = m_value->font();

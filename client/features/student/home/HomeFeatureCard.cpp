@@ -54,8 +54,8 @@ HomeFeatureCard::HomeFeatureCard(const QString &imagePath, const QString &title,
     setObjectName(QStringLiteral("HomeFeatureCard"));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    setStyleSheet(QStringLiteral("QFrame#HomeFeatureCard { background: white; border-radius: %1; "
-                                 "border: 1px solid rgba(2, 132, 199, 30); }").arg(cssPx(theme_radius::panel)));
+    setStyleSheet(themeStyle(QStringLiteral("QFrame#HomeFeatureCard { background: white; border-radius: %1; "
+                                 "border: 1px solid {brand@30}; }")).arg(cssPx(theme_radius::panel)));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, theme_space::block, 0);
     row->setSpacing(theme_space::beside);

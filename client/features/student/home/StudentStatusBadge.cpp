@@ -3,6 +3,7 @@
 #include "core/i18n/LocaleNotifier.h"
 #include "core/i18n/Localized.h"
 #include "core/shell/content/PortalHeaderChromeContent.h"
+#include "core/theme/ThemeColors.h"
 #include "core/theme/ThemeMetrics.h"
 #include "features/student/home/BeliefsSection.h"
 #include "features/student/home/TierSection.h"
@@ -27,7 +28,7 @@ QFrame *divider(QWidget *parent)
 {
     auto *line = new QFrame(parent);
     line->setFixedWidth(1);
-    line->setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 46); border: none;"));
+    line->setStyleSheet(themeStyle(QStringLiteral("background: {white@46}; border: none;")));
     return line;
 }
 
@@ -41,8 +42,8 @@ StudentStatusBadge::StudentStatusBadge(const Profile &profile, int beliefCount, 
     const PortalHeaderChromeContent &chrome = localized(portalHeaderChromeContent(), localeProvider().languageCode());
 
     m_panel->setObjectName(QStringLiteral("StudentStatusBadgePanel"));
-    m_panel->setStyleSheet(QStringLiteral("QFrame#StudentStatusBadgePanel { background: rgba(15, 23, 42, 217); "
-                                          "border: 1px solid rgba(255, 255, 255, 64); border-radius: %1; }")
+    m_panel->setStyleSheet(themeStyle(QStringLiteral("QFrame#StudentStatusBadgePanel { background: {heading@217}; "
+                                          "border: 1px solid {white@64}; border-radius: %1; }"))
                                .arg(cssPx(theme_radius::panel)));
     auto *shadow = new QGraphicsDropShadowEffect(m_panel);
     shadow->setBlurRadius(18);
