@@ -3,6 +3,7 @@
 #include "core/router/AppRoutes.h"
 
 #include <QPointer>
+#include <QTimer>
 
 namespace lumivra {
 
@@ -60,6 +61,15 @@ void AppRouter::refresh()
     if (const RouterPage *page = top()) {
         start(Request{Mode::Refresh, page->location, {}});
     }
+}
+
+void AppRouter::showWhileDeciding(const QString &location, int graceMs)
+{
+    QTimer::singleShot(graceMs, this, [this, location] {
+        if (m_pages.isEmpty() && m_pending) {
+            apply(Mode::Go, location, {});
+        }
+    });
 }
 
 QString AppRouter::currentLocation() const

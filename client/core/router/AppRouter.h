@@ -43,6 +43,10 @@ public:
     // Runs the redirect rule again for the current location (or restarts the
     // navigation still deciding).
     void refresh();
+    // When no page is shown yet and the first navigation is still deciding after
+    // `graceMs` (the rule waits for a slow or silent network), shows `location`,
+    // a page anyone may see, until the rule has decided; its answer then applies.
+    void showWhileDeciding(const QString &location, int graceMs);
 
     [[nodiscard]] const QList<RouterPage> &pages() const { return m_pages; }
     [[nodiscard]] const RouterPage *top() const { return m_pages.isEmpty() ? nullptr : &m_pages.last(); }

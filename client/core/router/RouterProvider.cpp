@@ -20,6 +20,9 @@ AppRouter &routerProvider()
 {
     return ProviderRegistry::provide<AppRouter>("router", [] {
         auto *router = new AppRouter(appRoutes(), &redirectWithBackend, 5, QStringLiteral("/"));
+        // A stored session sends its user home, which needs their profile: the
+        // landing page shows meanwhile if that read is slow, never an empty window.
+        router->showWhileDeciding(QStringLiteral("/"), 150);
         auto *refresh = new RouterRefreshSignal(authStateChangesProvider(), router);
         QObject::connect(refresh, &Notifier::changed, router, &AppRouter::refresh);
         return router;

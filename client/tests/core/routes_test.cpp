@@ -192,6 +192,48 @@ TEST(AppRouter, ANewerNavigationVoidsAnOlderOneStillDeciding)
     EXPECT_EQ(changes, 1);
 }
 
+void waitMs(int ms)
+{
+    QTimer wait;
+    wait.start(ms);
+    runSync([&]() -> QCoro::Task<void> { co_await wait; }());
+}
+
+// The first navigation waits for a network that answers late (or never): the
+// landing page shows after the grace period, and the rule's answer still applies.
+TEST(AppRouter, TheLandingPageShowsWhileASlowFirstNavigationDecides)
+{
+    struct Case {
+        int answerMs;              // when the rule answers
+        const char *answer;        // its redirect, or nullptr to stay
+        const char *shownMeanwhile; // after the 30 ms grace, before the answer
+        const char *finally;
+    };
+    const Case cases[] = {
+        {5, "/student", "/student", "/student"}, // answered within the grace: no landing page in between
+        {90, "/student", "/", "/student"},
+        {90, nullptr, "/", "/"},
+    };
+    for (const Case &c : cases) {
+        AppRouter router(appRoutes(), [&c](QString location) -> QCoro::Task<std::optional<QString>> {
+            if (location != QLatin1String("/")) {
+                co_return std::nullopt;
+            }
+            QTimer timer;
+            timer.start(c.answerMs);
+            co_await timer;
+            co_return c.answer ? std::optional<QString>(QString::fromLatin1(c.answer)) : std::nullopt;
+        });
+        router.showWhileDeciding(QStringLiteral("/"), 30);
+        EXPECT_TRUE(router.pages().isEmpty());
+        waitMs(60);
+        EXPECT_EQ(router.currentLocation(), QString::fromLatin1(c.shownMeanwhile)) << c.answerMs;
+        settle(router);
+        EXPECT_EQ(router.currentLocation(), QString::fromLatin1(c.finally)) << c.answerMs;
+        EXPECT_EQ(router.pages().size(), 1);
+    }
+}
+
 TEST(AppRouter, RefreshRerunsTheRuleForTheCurrentLocation)
 {
     QMap<QString, QString> targets;
