@@ -13,7 +13,9 @@ class OverlayClock final : public QObject {
     Q_OBJECT
 public:
     static constexpr double cycleSeconds = 1000;
-    static constexpr int frameIntervalMs = 16;
+    // 30 frames a second: drifting decoration looks the same as at 60, and each frame
+    // repaints every widget under the moving particles (half the idle processor time).
+    static constexpr int frameIntervalMs = 33;
 
     explicit OverlayClock(QObject *parent = nullptr);
     ~OverlayClock() override;
