@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -357,4 +358,24 @@ TEST_F(BulkEmail, TwoServersDeliveringAtOnceNeverSendOneMessageTwice)
     EXPECT_EQ(reached.size(), 300);
     EXPECT_EQ(db().scalar("select count(*) from bulk_email_recipients where status = 'sent' and attempts = 1"),
               str("300"));
+}
+
+TEST(BulkEmailJob, TheServerDeliversItsQueueByItself)
+{
+    TestServer server([](lumivra::config::ServerConfig &config) { config.bulkEmailPollMs = 50; });
+    AccountClient client(server);
+    const SignedIn admin = client.signUp(str("Ada"), str("parent"));
+    server.database().exec("update profiles set role = 'admin' where id = '" + admin.id.toLatin1() + "'");
+    const QJsonObject body{{str("subject"), str("Welcome")},
+                           {str("body"), str("Hello.")},
+                           {str("segment"), QJsonObject{{str("type"), str("single_user")}, {str("userId"), admin.id}}},
+                           {str("attachments"), QJsonArray()}};
+    const HttpResult reply = client.call(str("bulk-email"), body, admin.token);
+    ASSERT_EQ(reply.status, 200) << reply.body.constData();
+    EXPECT_EQ(reply.json().object().value(str("sent")).toInt(), 1);
+    const QString outbox = server.dataDir() + str("/outbox");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bulkEmlFiles(outbox).size() == 1; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return server.database().scalar("select status from bulk_email_recipients") == str("sent"); }, 10000));
+    EXPECT_EQ(bulkToHeaders(bulkEmlFiles(outbox).value(0)), QStringList(str("ada@example.test")));
 }
