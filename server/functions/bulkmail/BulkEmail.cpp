@@ -147,9 +147,12 @@ QCoro::Task<FunctionResult> bulkEmail(FunctionContext ctx)
 void registerBulkEmail(ServerContext server)
 {
     server.functions().add(QStringLiteral("bulk-email"), bulkEmail, {.maxBodyBytes = kMaxRequestBytes});
+    db::PgPool *pool = &server.pool();
+    server.addJob({.name = QStringLiteral("bulk e-mail clean-up"),
+                   .interval = std::chrono::hours(1),
+                   .run = [pool] { return forgetDeliveredBulkEmail(*pool); }});
     const int pollMs = server.config().bulkEmailPollMs;
     if (pollMs > 0) {
-        db::PgPool *pool = &server.pool();
         mail::MailProvider *mail = &server.mail();
         server.addJob({.name = QStringLiteral("bulk e-mail delivery"),
                        .interval = std::chrono::milliseconds(pollMs),

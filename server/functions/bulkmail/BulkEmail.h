@@ -59,4 +59,8 @@ struct DeliveryCount {
 // spent. Safe to run on several servers at once.
 QCoro::Task<DeliveryCount> deliverBulkEmail(db::PgPool &pool, mail::MailProvider &mail, DeliveryPolicy policy = {});
 
+// Mailings hold addresses and files: once nothing of one is left to send, it
+// is deleted `keep` after it was queued.
+QCoro::Task<void> forgetDeliveredBulkEmail(db::PgPool &pool, std::chrono::hours keep = std::chrono::hours(24 * 30));
+
 } // namespace lumivra::functions::bulkmail

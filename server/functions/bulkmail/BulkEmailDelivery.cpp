@@ -142,4 +142,14 @@ QCoro::Task<DeliveryCount> deliverBulkEmail(db::PgPool &pool, mail::MailProvider
     co_return count;
 }
 
+QCoro::Task<void> forgetDeliveredBulkEmail(db::PgPool &pool, std::chrono::hours keep)
+{
+    co_await db::Transaction::run(
+        pool, db::TransactionSettings::service(),
+        "delete from public.bulk_emails e where e.created_at < now() - make_interval(hours => $1)"
+        " and not exists (select 1 from public.bulk_email_recipients r"
+        "                  where r.bulk_email_id = e.id and r.status in ('queued', 'sending'))",
+        db::params(int(keep.count())));
+}
+
 } // namespace lumivra::functions::bulkmail

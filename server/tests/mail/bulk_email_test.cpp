@@ -260,6 +260,14 @@ TEST_F(BulkEmail, AnswersAtOnceThenDeliversOneMessagePerRecipientToTheOutbox)
     EXPECT_EQ(client.call(str("bulk-email"), newsletter, schoolA.token).json().object().value(str("sent")).toInt(), 3);
     EXPECT_EQ(deliver(server.app().mail()).sent, 3);
     EXPECT_EQ(bulkEmlFiles(outbox).size(), 5);
+
+    // Old mailings are forgotten once nothing of them is left to send; newer ones and unsent ones stay.
+    ASSERT_EQ(client.call(str("bulk-email"), newsletter, schoolA.token).status, 200);
+    db().exec("update bulk_emails set created_at = now() - interval '31 days' where sender_id = '"
+              + schoolA.id.toLatin1() + "'");
+    runSync(lumivra::functions::bulkmail::forgetDeliveredBulkEmail(server.app().pool()));
+    EXPECT_EQ(db().scalar("select string_agg(status, ',' order by status) from bulk_email_recipients"),
+              str("queued,queued,queued,sent,sent"));
 }
 
 TEST_F(BulkEmail, PassingSmtpFailuresAreRetriedAndABounceStopsNoOne)
