@@ -7,6 +7,9 @@
 //   realtime_latency [postgres-superuser-url]   (default: $LUMIVRA_TEST_DATABASE_URL)
 
 #include "BenchDatabase.h"
+#include "EventWait.h"
+#include "RealtimeFrames.h"
+#include "ServerProcess.h"
 
 #include "app/EventDispatcher.h"
 #include "auth/Jwt.h"
@@ -23,7 +26,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -42,29 +44,13 @@
 namespace {
 
 using lumivra::bench::runSql;
+using lumivra::bench::waitUntil;
 using lumivra::bench::withDatabase;
 
 const int kSubscribers = qEnvironmentVariableIntValue("LUMIVRA_BENCH_SUBSCRIBERS") > 0 ? qEnvironmentVariableIntValue("LUMIVRA_BENCH_SUBSCRIBERS") : 40;
 const int kMessages = qEnvironmentVariableIntValue("LUMIVRA_BENCH_MESSAGES") > 0 ? qEnvironmentVariableIntValue("LUMIVRA_BENCH_MESSAGES") : 1000;
 constexpr int kWarmUp = 20;
 const QByteArray kSecret = "bench-secret-bench-secret-bench-secret-0123";
-
-void wait(const std::function<bool()> &done, int timeoutMs)
-{
-    if (done()) {
-        return;
-    }
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done()) {
-            loop.quit();
-        }
-    });
-    poll.start(1);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // CPU time (user + system) a process has used so far, in milliseconds; -1 when unknown.
 double cpuMilliseconds(qint64 pid)
@@ -111,25 +97,11 @@ int main(int argc, char **argv)
     QTemporaryDir dataDir;
 
     // The server runs as its own process, as in production.
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
     QProcess server;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LUMIVRA_DATABASE_URL"), QString::fromUtf8(url));
-    env.insert(QStringLiteral("LUMIVRA_DATA_DIR"), dataDir.path());
-    env.insert(QStringLiteral("LUMIVRA_JWT_SECRET"), QString::fromUtf8(kSecret));
-    env.insert(QStringLiteral("LUMIVRA_LISTEN"), QStringLiteral("127.0.0.1:%1").arg(port));
-    server.setProcessEnvironment(env);
     server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start(QStringLiteral(LUMIVRA_SERVER_BINARY), {QStringLiteral("serve")});
-    QByteArray output;
-    while (!output.contains("listening") && server.waitForReadyRead(30000)) {
-        output += server.readAllStandardOutput();
-    }
+    const quint16 port = lumivra::bench::startServer(server, QStringLiteral(LUMIVRA_SERVER_BINARY), url, dataDir.path(), kSecret);
     int status = 1;
-    if (output.contains("listening")) {
+    if (port != 0) {
         const QString room = QUuid::createUuid().toString(QUuid::WithoutBraces);
         QStringList members;
         QStringList rows;
@@ -193,26 +165,15 @@ int main(int argc, char **argv)
                             {QStringLiteral("exp"), QDateTime::currentSecsSinceEpoch() + 3600}},
                 kSecret);
             QObject::connect(raw, &QWebSocket::connected, [raw, token, room] {
-                const QJsonObject change{{QStringLiteral("event"), QStringLiteral("INSERT")},
-                                         {QStringLiteral("schema"), QStringLiteral("public")},
-                                         {QStringLiteral("table"), QStringLiteral("bench_messages")},
-                                         {QStringLiteral("filter"), QStringLiteral("room=eq.") + room}};
-                const QJsonObject frame{
-                    {QStringLiteral("topic"), QStringLiteral("realtime:conversation")},
-                    {QStringLiteral("event"), QStringLiteral("phx_join")},
-                    {QStringLiteral("payload"),
-                     QJsonObject{{QStringLiteral("config"), QJsonObject{{QStringLiteral("postgres_changes"), QJsonArray{change}}}},
-                                 {QStringLiteral("access_token"), QString::fromUtf8(token)}}},
-                    {QStringLiteral("ref"), QStringLiteral("1")},
-                    {QStringLiteral("join_ref"), QStringLiteral("1")}};
-                raw->sendTextMessage(QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
+                raw->sendTextMessage(lumivra::bench::joinFrame(QStringLiteral("conversation"), QStringLiteral("bench_messages"),
+                                                               QStringLiteral("INSERT"), QStringLiteral("room=eq.") + room, token));
             });
             raw->open(QUrl(QStringLiteral("ws://127.0.0.1:%1/realtime/v1/websocket?apikey=%2&vsn=1.0.0")
                                .arg(port)
                                .arg(QString::fromUtf8(apiKey))));
             sockets.push_back(std::move(socket));
         }
-        wait([&] { return joined == kSubscribers; }, 30000);
+        waitUntil([&] { return joined == kSubscribers; }, 30000);
         if (joined != kSubscribers) {
             std::fprintf(stderr, "only %d of %d subscribers joined\n", joined, kSubscribers);
         } else {
@@ -225,7 +186,7 @@ int main(int argc, char **argv)
                 lumivra::runSync(inserter->exec(
                     QByteArrayLiteral("insert into public.bench_messages (room, sender, body) values ($1, $2, $3)"),
                     lumivra::db::params(room, members[i % kSubscribers], QByteArray::number(i))));
-                wait([&] { return int(received[i].size()) >= kSubscribers; }, 2000);
+                waitUntil([&] { return int(received[i].size()) >= kSubscribers; }, 2000);
                 lost += kSubscribers - int(received[i].size());
                 if (qEnvironmentVariableIsSet("LUMIVRA_BENCH_TRACE")) {
                     std::fprintf(stderr, "message %d: %zu deliveries after %.2f ms\n", i, received[i].size(),

@@ -14,6 +14,7 @@
 #include "BenchDatabase.h"
 #include "HttpLoad.h"
 #include "PgBench.h"
+#include "ServerProcess.h"
 
 #include "app/EventDispatcher.h"
 #include "app/ServerWorkers.h"
@@ -211,14 +212,8 @@ int main(int argc, char **argv)
     QByteArray adminUrl = parser.value(QStringLiteral("url")).toUtf8();
     const bool ownCluster = adminUrl.isEmpty();
     if (ownCluster) {
-        QFile::setPermissions(clusterDir.path(), QFile::permissions(clusterDir.path()) | QFile::ReadOther
-                                                     | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
-        QProcess start;
-        start.start(pgScript, {QStringLiteral("start"), clusterDir.filePath(QStringLiteral("pg"))});
-        start.waitForFinished(120000);
-        adminUrl = start.readAllStandardOutput().trimmed();
-        if (start.exitCode() != 0 || adminUrl.isEmpty()) {
-            std::fprintf(stderr, "rest_bench: cannot start PostgreSQL: %s\n", start.readAllStandardError().constData());
+        adminUrl = bench::startCluster(pgScript, clusterDir.path(), clusterDir.filePath(QStringLiteral("pg")), false);
+        if (adminUrl.isEmpty()) {
             return 1;
         }
     }

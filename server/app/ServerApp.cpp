@@ -8,6 +8,7 @@
 #include "db/Migrator.h"
 #include "http/GuardedTcpServer.h"
 #include "functions/account/AccountFunctions.h"
+#include "functions/bulkmail/BulkEmail.h"
 #include "mail/MailProviders.h"
 #include "media/MediaRoutes.h"
 #include "payments/PaymentRoutes.h"
@@ -146,6 +147,7 @@ void registerAreas(ServerContext server)
     registerAuthRoutes(server);
     rest::registerRestRoutes(server);
     functions::account::registerAccountFunctions(server);
+    functions::bulkmail::registerBulkEmail(server);
     payments::registerPayments(server);
     registerStorageRoutes(server);
     registerMediaRoutes(server);

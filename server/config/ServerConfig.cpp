@@ -91,7 +91,8 @@ std::optional<ServerConfig> ServerConfig::fromEnvironment(const QProcessEnvironm
         {"LUMIVRA_AUTH_RECOVER_LIMIT", &config.authRecoverLimit},
         {"LUMIVRA_AUTH_ACCOUNT_FAILURE_LIMIT", &config.authAccountFailureLimit},
         {"LUMIVRA_AUTH_RATE_WINDOW", &config.authRateWindowSeconds},
-        {"LUMIVRA_WORKERS", &config.workers}};
+        {"LUMIVRA_WORKERS", &config.workers},
+        {"LUMIVRA_BULK_EMAIL_POLL_MS", &config.bulkEmailPollMs}};
     for (const auto &[name, target] : limits) {
         const QString key = QString::fromLatin1(name);
         if (!env.contains(key)) {

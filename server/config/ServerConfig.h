@@ -25,6 +25,9 @@ struct ServerConfig {
     QString smtpUser;                  // LUMIVRA_SMTP_USER
     QByteArray smtpPassword;           // LUMIVRA_SMTP_PASSWORD
     QString mailFrom = QStringLiteral("Lumivra <no-reply@lumivra.local>"); // LUMIVRA_MAIL_FROM
+    // How often queued bulk e-mail is looked for (LUMIVRA_BULK_EMAIL_POLL_MS;
+    // 0 = this instance never delivers it, another one does).
+    int bulkEmailPollMs = 2000;
     // Where callers are: a MaxMind-format database (LUMIVRA_GEOIP_DB; empty = the
     // usual system paths) and the country assumed when none is found
     // (LUMIVRA_DEFAULT_COUNTRY, ISO alpha-2; empty = unknown).

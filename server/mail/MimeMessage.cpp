@@ -191,13 +191,13 @@ MimeMessage renderMime(const MailMessage &message, const QString &defaultFrom, c
     for (const QString &to : message.to) {
         const QString bare = bareAddress(to);
         if (bare.isEmpty()) {
-            throw MailError("invalid recipient address");
+            throw MailError("invalid recipient address", true);
         }
         mime.recipients.append(bare);
         toHeader.append(headerAddress(to));
     }
     if (mime.recipients.isEmpty()) {
-        throw MailError("a message needs at least one recipient");
+        throw MailError("a message needs at least one recipient", true);
     }
     const QString domain = mime.envelopeFrom.mid(mime.envelopeFrom.indexOf(QLatin1Char('@')) + 1);
     mime.messageId = QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + '@' + domain.toLatin1();

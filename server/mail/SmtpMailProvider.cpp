@@ -113,13 +113,17 @@ QCoro::Task<void> SmtpMailProvider::send(MailMessage message)
     }
     co_await session.command("MAIL FROM:<" + mime.envelopeFrom.toLatin1() + '>', 250);
     for (const QString &recipient : mime.recipients) {
-        co_await session.command("RCPT TO:<" + recipient.toLatin1() + '>', 250);
+        session.write("RCPT TO:<" + recipient.toLatin1() + ">\r\n");
+        const SmtpSession::Reply reply = co_await session.readReply();
+        if (reply.code != 250 && reply.code != 251) {
+            throw MailError("SMTP relay refused a recipient (" + std::to_string(reply.code) + ")", reply.code >= 500);
+        }
     }
     co_await session.command("DATA", 354);
     session.write(dotStuffed(mime.bytes));
     const SmtpSession::Reply accepted = co_await session.readReply();
     if (accepted.code != 250) {
-        throw MailError("SMTP relay refused the message (" + std::to_string(accepted.code) + ")");
+        throw MailError("SMTP relay refused the message (" + std::to_string(accepted.code) + ")", accepted.code >= 500);
     }
     session.write("QUIT\r\n");
 }

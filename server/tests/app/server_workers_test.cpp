@@ -50,7 +50,9 @@ TEST(ServerWorkers, EveryThreadServesTheConnectionsItIsGiven)
     EXPECT_EQ(server.workers().connectionsGiven(), (std::vector<quint64>{3, 3, 3}));
     // Background jobs run once per process: on the primary only.
     EXPECT_EQ(server.workers().thread(0).backgroundJobs(),
-              (QStringList{QStringLiteral("tier refresh"), QStringLiteral("payment sandbox clock"),
+              (QStringList{QStringLiteral("tier refresh"), QStringLiteral("bulk e-mail clean-up"),
+                           QStringLiteral("bulk e-mail delivery"),
+                           QStringLiteral("payment sandbox clock"),
                            QStringLiteral("storage reconciliation")}));
     EXPECT_EQ(server.workers().thread(1).backgroundJobs(), QStringList());
     EXPECT_EQ(server.workers().thread(2).backgroundJobs(), QStringList());

@@ -88,6 +88,9 @@ void FakeSmtpServer::serve(QTcpSocket *socket)
                 const QString to = QString::fromUtf8(line.mid(8)).remove(QLatin1Char('<')).remove(QLatin1Char('>'));
                 if (to == rejectRecipient) {
                     socket->write("550 5.1.1 no such mailbox\r\n");
+                } else if (deferRecipients > 0) {
+                    --deferRecipients;
+                    socket->write("451 4.3.0 try again later\r\n");
                 } else {
                     state->delivery.recipients.append(to);
                     socket->write("250 ok\r\n");

@@ -28,6 +28,7 @@ public:
     QString expectedUser = QStringLiteral("mailer");
     QString expectedPassword = QStringLiteral("p@ss word");
     QString rejectRecipient;     // answered 550
+    int deferRecipients = 0;     // this many RCPTs (the first ones) are answered 451, as by a busy relay
     bool offerPlain = true;      // else only AUTH LOGIN
     bool silent = false;         // accept connections but never answer
 
