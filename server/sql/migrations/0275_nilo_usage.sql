@@ -24,6 +24,8 @@ declare
   u private.nilo_usage;
   wait_ integer := 0;
 begin
+  -- A count lost in a crash costs nothing; a disk flush per question would.
+  perform set_config('synchronous_commit', 'off', true);
   if p_user is null or not exists (select 1 from public.profiles p where p.id = p_user and p.role = 'student') then
     return query select false, 0;
     return;
