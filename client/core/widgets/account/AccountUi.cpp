@@ -7,6 +7,7 @@
 #include "core/theme/VeyTheme.h"
 #include "core/widgets/kit/MaterialIcon.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -147,6 +148,18 @@ QLabel *note(const QString &text, QWidget *parent, int pixelSize)
     label->setWordWrap(true);
     label->setStyleSheet(themeStyle(QStringLiteral("color: {muted}; font-size: %1px;")).arg(pixelSize));
     return label;
+}
+
+QLabel *listHeading(QVBoxLayout *column, const QString &text, QWidget *parent)
+{
+    auto *divider = new QFrame(parent);
+    divider->setFixedHeight(1);
+    divider->setStyleSheet(themeStyle(QStringLiteral("background: {border};")));
+    column->addWidget(divider);
+    auto *heading = new QLabel(text, parent);
+    heading->setStyleSheet(QStringLiteral("font-weight: 700; font-size: 16px;"));
+    column->addWidget(heading);
+    return heading;
 }
 
 } // namespace lumivra::account_ui

@@ -33,5 +33,7 @@ QPushButton *textLink(const QString &text, QWidget *parent);
 QString buttonText(QString text);
 QLabel *heading(const QString &text, QWidget *parent, int pointSize = 20);
 QLabel *note(const QString &text, QWidget *parent, int pixelSize = 13);
+// A thin rule and a bold heading over the list that follows in `column`.
+QLabel *listHeading(QVBoxLayout *column, const QString &text, QWidget *parent);
 
 } // namespace lumivra::account_ui

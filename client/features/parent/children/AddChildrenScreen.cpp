@@ -54,14 +54,7 @@ AddChildrenScreen::AddChildrenScreen(QWidget *parent) : QWidget(parent)
     connect(m_form, &LinkOrCreateForm::createRequested, this, [this] { createChild(); });
     column->addWidget(m_form);
 
-    auto *divider = new QFrame(this);
-    divider->setFixedHeight(1);
-    divider->setStyleSheet(themeStyle(QStringLiteral("background: {border};")));
-    column->addWidget(divider);
-    auto *heading = new QLabel(content.yourChildren, this);
-    heading->setObjectName(QStringLiteral("childrenHeading"));
-    heading->setStyleSheet(QStringLiteral("font-weight: 700; font-size: 16px;"));
-    column->addWidget(heading);
+    account_ui::listHeading(column, content.yourChildren, this)->setObjectName(QStringLiteral("childrenHeading"));
     m_list = new ChildrenListView(
         {content.loadFailurePrefix, content.empty, content.codePrefix, QString(), content.waiting}, {}, this);
     column->addWidget(m_list);

@@ -66,14 +66,7 @@ ManageMembersScreen::ManageMembersScreen(PortalRole role, QWidget *parent) : QWi
     connect(m_form, &LinkOrCreateForm::createRequested, this, [this] { createMember(); });
     column->addWidget(m_form);
 
-    auto *divider = new QFrame(this);
-    divider->setFixedHeight(1);
-    divider->setStyleSheet(themeStyle(QStringLiteral("background: {border};")));
-    column->addWidget(divider);
-    auto *heading = new QLabel(roleTexts.listHeading, this);
-    heading->setObjectName(QStringLiteral("rosterHeading"));
-    heading->setStyleSheet(QStringLiteral("font-weight: 700; font-size: 16px;"));
-    column->addWidget(heading);
+    account_ui::listHeading(column, roleTexts.listHeading, this)->setObjectName(QStringLiteral("rosterHeading"));
     auto *list = new QWidget(this);
     list->setObjectName(QStringLiteral("roster"));
     m_list = new QVBoxLayout(list);
