@@ -1,0 +1,167 @@
+#include "functions/nilo/NetworkTutors.h"
+
+#include "functions/nilo/Personas.h"
+#include "functions/nilo/UpstreamHttp.h"
+
+#include <QJsonArray>
+#include <QNetworkAccessManager>
+#include <QUrl>
+
+namespace lumivra::functions::nilo {
+
+namespace {
+
+constexpr int kMaxOutputTokens = 800;
+
+// Upstream failures name the service and its status, never the conversation.
+[[noreturn]] void failWith(const char *service, const UpstreamAnswer &answer, const QString &code)
+{
+    if (answer.timedOut) {
+        throw TutorError(TutorError::Kind::Timeout, std::string(service) + " did not answer in time");
+    }
+    const QString why = code.isEmpty() ? answer.transportError : code;
+    throw TutorError(TutorError::Kind::Unavailable,
+                     QStringLiteral("%1 answered %2: %3").arg(QLatin1String(service)).arg(answer.status).arg(why).toStdString());
+}
+
+TutorReply replyFrom(const QString &text)
+{
+    TutorReply reply;
+    std::tie(reply.text, reply.pictureTopic) = splitPictureLine(text);
+    return reply;
+}
+
+} // namespace
+
+GeminiTutor::GeminiTutor(Settings settings) : m_settings(std::move(settings)), m_network(new QNetworkAccessManager) {}
+
+GeminiTutor::~GeminiTutor() { m_network->deleteLater(); }
+
+QJsonObject GeminiTutor::requestBody(const TutorRequest &request)
+{
+    QJsonArray contents;
+    for (const ChatTurn &turn : request.turns) {
+        QJsonArray parts;
+        if (!turn.text.isEmpty()) {
+            parts.append(QJsonObject{{QStringLiteral("text"), turn.text}});
+        }
+        if (!turn.photo.isEmpty()) {
+            parts.append(QJsonObject{{QStringLiteral("inline_data"),
+                                      QJsonObject{{QStringLiteral("mime_type"), turn.photoType},
+                                                  {QStringLiteral("data"), QString::fromLatin1(turn.photo.toBase64())}}}});
+        }
+        if (parts.isEmpty()) {
+            continue;
+        }
+        contents.append(QJsonObject{{QStringLiteral("role"), turn.fromStudent ? QStringLiteral("user") : QStringLiteral("model")},
+                                    {QStringLiteral("parts"), parts}});
+    }
+    QJsonArray safety;
+    for (const char *category : {"HARM_CATEGORY_HARASSMENT", "HARM_CATEGORY_HATE_SPEECH", "HARM_CATEGORY_SEXUALLY_EXPLICIT",
+                                 "HARM_CATEGORY_DANGEROUS_CONTENT"}) {
+        safety.append(QJsonObject{{QStringLiteral("category"), QLatin1String(category)},
+                                  {QStringLiteral("threshold"), QStringLiteral("BLOCK_LOW_AND_ABOVE")}});
+    }
+    return QJsonObject{
+        {QStringLiteral("system_instruction"),
+         QJsonObject{{QStringLiteral("parts"), QJsonArray{QJsonObject{{QStringLiteral("text"), request.instructions}}}}}},
+        {QStringLiteral("contents"), contents},
+        {QStringLiteral("safetySettings"), safety},
+        {QStringLiteral("generationConfig"),
+         QJsonObject{{QStringLiteral("temperature"), 0.7}, {QStringLiteral("maxOutputTokens"), kMaxOutputTokens}}},
+    };
+}
+
+QCoro::Task<TutorReply> GeminiTutor::answer(TutorRequest request)
+{
+    const QString model = QString::fromLatin1(QUrl::toPercentEncoding(m_settings.model));
+    QNetworkRequest http(QUrl(m_settings.apiUrl + QStringLiteral("/v1beta/models/") + model
+                              + QStringLiteral(":generateContent")));
+    http.setRawHeader("x-goog-api-key", m_settings.apiKey);
+    const QByteArray body = QJsonDocument(requestBody(request)).toJson(QJsonDocument::Compact);
+    const UpstreamAnswer answer = co_await exchange(*m_network, http, "POST", body, m_settings.timeoutMs);
+    const QJsonObject json = answer.json.object();
+    if (answer.status != 200) {
+        failWith("Gemini", answer, json.value(QStringLiteral("error")).toObject().value(QStringLiteral("status")).toString());
+    }
+    const QJsonObject candidate = json.value(QStringLiteral("candidates")).toArray().at(0).toObject();
+    QString text;
+    for (const QJsonValue part : candidate.value(QStringLiteral("content")).toObject().value(QStringLiteral("parts")).toArray()) {
+        text += part.toObject().value(QStringLiteral("text")).toString();
+    }
+    if (text.trimmed().isEmpty()) {
+        // Blocked prompt ("promptFeedback") or answer ("finishReason": "SAFETY"...).
+        const QString reason = json.value(QStringLiteral("promptFeedback")).toObject().value(QStringLiteral("blockReason")).toString();
+        const QString finish = candidate.value(QStringLiteral("finishReason")).toString();
+        throw TutorError(TutorError::Kind::Refused,
+                         QStringLiteral("Gemini gave no text (%1%2)").arg(reason, finish).toStdString());
+    }
+    co_return replyFrom(text);
+}
+
+ChatCompletionsTutor::ChatCompletionsTutor(Settings settings)
+    : m_settings(std::move(settings)), m_network(new QNetworkAccessManager)
+{
+    while (m_settings.baseUrl.endsWith(QLatin1Char('/'))) {
+        m_settings.baseUrl.chop(1);
+    }
+}
+
+ChatCompletionsTutor::~ChatCompletionsTutor() { m_network->deleteLater(); }
+
+QJsonObject ChatCompletionsTutor::requestBody(const TutorRequest &request) const
+{
+    QJsonArray messages{QJsonObject{{QStringLiteral("role"), QStringLiteral("system")},
+                                    {QStringLiteral("content"), request.instructions}}};
+    for (const ChatTurn &turn : request.turns) {
+        const QString role = turn.fromStudent ? QStringLiteral("user") : QStringLiteral("assistant");
+        if (turn.photo.isEmpty()) {
+            messages.append(QJsonObject{{QStringLiteral("role"), role}, {QStringLiteral("content"), turn.text}});
+            continue;
+        }
+        const QString data = QStringLiteral("data:") + turn.photoType + QStringLiteral(";base64,")
+                             + QString::fromLatin1(turn.photo.toBase64());
+        QJsonArray parts;
+        if (!turn.text.isEmpty()) {
+            parts.append(QJsonObject{{QStringLiteral("type"), QStringLiteral("text")}, {QStringLiteral("text"), turn.text}});
+        }
+        parts.append(QJsonObject{{QStringLiteral("type"), QStringLiteral("image_url")},
+                                 {QStringLiteral("image_url"), QJsonObject{{QStringLiteral("url"), data}}}});
+        messages.append(QJsonObject{{QStringLiteral("role"), role}, {QStringLiteral("content"), parts}});
+    }
+    return QJsonObject{{QStringLiteral("model"), m_settings.model},
+                       {QStringLiteral("messages"), messages},
+                       {QStringLiteral("temperature"), 0.7},
+                       {QStringLiteral("max_tokens"), kMaxOutputTokens}};
+}
+
+QCoro::Task<TutorReply> ChatCompletionsTutor::answer(TutorRequest request)
+{
+    QNetworkRequest http(QUrl(m_settings.baseUrl + QStringLiteral("/chat/completions")));
+    if (!m_settings.apiKey.isEmpty()) {
+        http.setRawHeader("Authorization", "Bearer " + m_settings.apiKey);
+    }
+    const QByteArray body = QJsonDocument(requestBody(request)).toJson(QJsonDocument::Compact);
+    const UpstreamAnswer answer = co_await exchange(*m_network, http, "POST", body, m_settings.timeoutMs);
+    const QJsonObject json = answer.json.object();
+    if (answer.status != 200) {
+        const QJsonObject error = json.value(QStringLiteral("error")).toObject();
+        const QString code = error.value(QStringLiteral("type")).toString() + error.value(QStringLiteral("code")).toVariant().toString();
+        failWith("chat completions", answer, code);
+    }
+    const QJsonObject choice = json.value(QStringLiteral("choices")).toArray().at(0).toObject();
+    const QJsonValue content = choice.value(QStringLiteral("message")).toObject().value(QStringLiteral("content"));
+    QString text = content.toString();
+    for (const QJsonValue part : content.toArray()) { // some servers answer in parts
+        text += part.toObject().value(QStringLiteral("text")).toString();
+    }
+    if (text.trimmed().isEmpty()) {
+        throw TutorError(TutorError::Kind::Refused,
+                         QStringLiteral("chat completions gave no text (%1)")
+                             .arg(choice.value(QStringLiteral("finish_reason")).toString())
+                             .toStdString());
+    }
+    co_return replyFrom(text);
+}
+
+} // namespace lumivra::functions::nilo
