@@ -39,6 +39,8 @@ struct AgentContractScreenContent {
     const char *badEmail;
     const char *needAcknowledge;
     const char *signatureMismatch;
+    // After "Could not sign the agreement: " when the server gave no reason.
+    const char *tryAgain;
 };
 
 const AgentContractScreenContent &agentContractScreenContentFor(std::string_view languageCode);

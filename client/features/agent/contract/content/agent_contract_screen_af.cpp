@@ -36,6 +36,7 @@ constexpr AgentContractScreenContent kScreen = {
     .badEmail = "Tik 'n geldige e-posadres in.",
     .needAcknowledge = "Merk die blokkie hierbo om te bevestig dat jy hierdie afdelings gelees het.",
     .signatureMismatch = "Om te onderteken, tik jou wettige naam presies soos jy dit ingevul het: {name}",
+    .tryAgain = "Probeer asseblief weer.",
 };
 } // namespace
 

@@ -36,6 +36,7 @@ constexpr AgentContractScreenContent kScreen = {
     .badEmail = "Enter a valid email address.",
     .needAcknowledge = "Tick the box above to confirm that you have read these sections.",
     .signatureMismatch = "To sign, type your legal name exactly as you entered it: {name}",
+    .tryAgain = "Please try again.",
 };
 } // namespace
 

@@ -36,6 +36,7 @@ constexpr AgentContractScreenContent kScreen = {
     .badEmail = "Escribe un correo electrónico válido.",
     .needAcknowledge = "Marca la casilla de arriba para confirmar que has leído estas secciones.",
     .signatureMismatch = "Para firmar, escribe tu nombre legal tal como lo pusiste: {name}",
+    .tryAgain = "Inténtalo de nuevo.",
 };
 } // namespace
 

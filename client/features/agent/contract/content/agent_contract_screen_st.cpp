@@ -37,6 +37,7 @@ constexpr AgentContractScreenContent kScreen = {
     .badEmail = "Kenya aterese ya imeile e nepahetseng.",
     .needAcknowledge = "Tshwaya lebokose le ka hodimo ho netefatsa hore o badile dikarolo tsena.",
     .signatureMismatch = "Ho saena, thaepa lebitso la hao la semolao hantle jwalo ka ha o le kentse: {name}",
+    .tryAgain = "Ka kopo leka hape.",
 };
 } // namespace
 

@@ -37,6 +37,7 @@ constexpr AgentContractScreenContent kScreen = {
     .badEmail = "Faka ikheli le-imeyili elivumelekile.",
     .needAcknowledge = "Khetha ibhokisi elingenhla ukuqinisekisa ukuthi uzifundile lezi zigaba.",
     .signatureMismatch = "Ukuze usayine, thayipha igama lakho elisemthethweni ngqo njengoba ulifakile: {name}",
+    .tryAgain = "Sicela uzame futhi.",
 };
 } // namespace
 
