@@ -8,6 +8,7 @@
 #include "core/theme/VeyTheme.h"
 #include "core/widgets/overlays/AppBackground.h"
 #include "core/widgets/overlays/HolidayOverlay.h"
+#include "core/widgets/overlays/ScreenCacheEffect.h"
 #include "core/widgets/overlays/SeasonalOverlay.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ ThemeLayers::ThemeLayers(VeyApp &app) : QObject(&app), m_app(app)
     m_app.setBackgroundLayer(m_background);
     m_seasonalOverlay = new SeasonalOverlay;
     m_app.setSeasonalOverlay(m_seasonalOverlay);
+    connect(&m_seasonalOverlay->clock(), &OverlayClock::runningChanged, this, &ThemeLayers::updateScreenPicture);
     connect(&themes, &Notifier::changed, this, &ThemeLayers::apply);
     connect(&holidays, &Notifier::changed, this, &ThemeLayers::apply);
     m_app.watch(themes);
@@ -56,6 +58,8 @@ void ThemeLayers::apply()
         if (!m_holidayOverlay) {
             m_holidayOverlay = new HolidayOverlay;
             m_app.setHolidayOverlay(m_holidayOverlay);
+            connect(&m_holidayOverlay->clock(), &OverlayClock::runningChanged, this,
+                    &ThemeLayers::updateScreenPicture);
         }
         m_holidayOverlay->setHoliday(holiday);
     } else if (m_holidayOverlay) {
@@ -70,6 +74,13 @@ void ThemeLayers::apply()
         m_styleSheet = theme.styleSheet;
         qApp->setStyleSheet(m_styleSheet);
     }
+}
+
+void ThemeLayers::updateScreenPicture()
+{
+    const bool animating = (m_seasonalOverlay && m_seasonalOverlay->clock().isRunning()) ||
+                           (m_holidayOverlay && m_holidayOverlay->clock().isRunning());
+    keepScreenPicture(m_app.routerView(), animating);
 }
 
 ThemeLayers *installThemeLayers(VeyApp &app)

@@ -25,6 +25,8 @@ public:
 
 private:
     void apply();
+    // The screens keep a picture of themselves while a layer animates above them.
+    void updateScreenPicture();
 
     VeyApp &m_app;
     QPointer<AppBackground> m_background;

@@ -10,6 +10,7 @@
 #include "functions/account/AccountFunctions.h"
 #include "functions/bulkmail/BulkEmail.h"
 #include "functions/contract/ContractFunctions.h"
+#include "functions/nilo/NiloFunction.h"
 #include "mail/MailProviders.h"
 #include "media/MediaRoutes.h"
 #include "payments/PaymentRoutes.h"
@@ -150,6 +151,7 @@ void registerAreas(ServerContext server)
     functions::account::registerAccountFunctions(server);
     functions::bulkmail::registerBulkEmail(server);
     functions::contract::registerContractFunctions(server);
+    functions::nilo::registerNilo(server);
     payments::registerPayments(server);
     registerStorageRoutes(server);
     registerMediaRoutes(server);

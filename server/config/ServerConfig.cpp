@@ -156,6 +156,9 @@ std::optional<ServerConfig> ServerConfig::fromEnvironment(const QProcessEnvironm
         *error = QStringLiteral("LUMIVRA_STRIPE_API_URL must be an http(s) address");
         return std::nullopt;
     }
+    if (!config.nilo.read(env, error)) {
+        return std::nullopt;
+    }
     return config;
 }
 

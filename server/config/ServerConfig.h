@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/NiloSettings.h"
+
 #include <QByteArray>
 #include <QHostAddress>
 #include <QProcessEnvironment>
@@ -58,6 +60,7 @@ struct ServerConfig {
     QByteArray stripeSecretKey;        // LUMIVRA_STRIPE_SECRET_KEY
     QByteArray stripeWebhookSecret;    // LUMIVRA_STRIPE_WEBHOOK_SECRET
     QString stripeApiUrl = QStringLiteral("https://api.stripe.com"); // LUMIVRA_STRIPE_API_URL
+    NiloSettings nilo;                 // the study assistant (config/NiloSettings.h)
 
     // Reads the environment; fills defaults. Returns an error text on bad values.
     static std::optional<ServerConfig> fromEnvironment(const QProcessEnvironment &env, QString *error);

@@ -1,43 +1,19 @@
 #pragma once
 
-#include <QByteArray>
-#include <QList>
-#include <QObject>
-#include <QTcpServer>
-#include <QUrlQuery>
+#include "support/FakeHttpApi.h"
 
 namespace lumivra::testing {
 
-// A stand-in for the payment service's REST API on 127.0.0.1: records each
-// request and answers with the status and JSON body set for the next one.
-class FakePaymentApi final : public QObject {
-    Q_OBJECT
-public:
-    struct Request {
-        QByteArray method;
-        QByteArray path;
-        QList<QPair<QByteArray, QByteArray>> headers;
-        QByteArray body;
+using FakePaymentApi = FakeHttpApi;
 
-        [[nodiscard]] QByteArray header(const QByteArray &name) const;
-        [[nodiscard]] QString field(const QString &key) const; // a form field
-    };
-
-    FakePaymentApi();
-    [[nodiscard]] QString url() const;
-
-    int status = 200;
-    QByteArray answer = R"({"id":"cs_test_1","url":"https://pay.example.test/c/cs_test_1"})";
-    QList<Request> requests;
-
-private:
-    QTcpServer m_server;
-};
-
-// One fake API for the test program; it outlives every server.
+// One fake payment API for the test program; it outlives every server.
 inline FakePaymentApi &fakeApi()
 {
-    static FakePaymentApi *api = new FakePaymentApi;
+    static FakePaymentApi *api = [] {
+        auto *fake = new FakePaymentApi;
+        fake->answer = R"({"id":"cs_test_1","url":"https://pay.example.test/c/cs_test_1"})";
+        return fake;
+    }();
     return *api;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/widgets/overlays/AppBackground.h"
 #include "core/widgets/overlays/HolidayOverlay.h"
+#include "core/widgets/overlays/ScreenCacheEffect.h"
 #include "core/widgets/overlays/SeasonalOverlay.h"
 
 namespace lumivra {
@@ -14,6 +15,10 @@ AppLayers::AppLayers(QWidget *parent)
 {
     setObjectName(QStringLiteral("AppLayers"));
     m_holidayOverlay->hide();
+    for (AnimatedOverlay *layer : {static_cast<AnimatedOverlay *>(m_holidayOverlay),
+                                   static_cast<AnimatedOverlay *>(m_seasonalOverlay)}) {
+        connect(&layer->clock(), &OverlayClock::runningChanged, this, &AppLayers::updateScreenCache);
+    }
     restack();
 }
 
@@ -44,6 +49,7 @@ void AppLayers::setScreen(QWidget *screen)
         m_screen->show();
     }
     restack();
+    updateScreenCache();
 }
 
 void AppLayers::setPack(ThemePack pack)
@@ -79,6 +85,11 @@ void AppLayers::restack()
         m_screen->raise();
     }
     m_seasonalOverlay->raise();
+}
+
+void AppLayers::updateScreenCache()
+{
+    keepScreenPicture(m_screen, m_holidayOverlay->clock().isRunning() || m_seasonalOverlay->clock().isRunning());
 }
 
 } // namespace lumivra

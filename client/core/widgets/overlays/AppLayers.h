@@ -40,6 +40,8 @@ protected:
 
 private:
     void restack();
+    // The routed screen keeps a picture of itself while a layer animates above it.
+    void updateScreenCache();
 
     AppBackground *m_background;
     HolidayOverlay *m_holidayOverlay;

@@ -59,8 +59,12 @@ void HolidayBackdrop::paintEvent(QPaintEvent *event)
     if (m_cache.isNull() || m_cache.deviceIndependentSize().toSize() != size() || m_cache.devicePixelRatio() != ratio) {
         m_cache = compose(*m_holiday, size(), ratio);
     }
-    const QRect area = event->rect();
-    painter.drawPixmap(area, m_cache, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+    // Rect by rect rather than the region's bounding rect: the moving particles dirty many small
+    // rects spread over the whole window, and one tall copy would also be split across Qt's
+    // painting threads, waking them every frame.
+    for (const QRect &area : event->region()) {
+        painter.drawPixmap(area, m_cache, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+    }
 }
 
 } // namespace lumivra

@@ -39,8 +39,7 @@ void HolidayOverlay::paintEvent(QPaintEvent *event)
         return;
     }
     QPainter painter(this);
-    painter.setClipRegion(event->region());
-    m_painter.paint(painter, size(), devicePixelRatioF(), m_shownTime);
+    m_painter.paint(painter, size(), devicePixelRatioF(), m_shownTime, event->region());
 }
 
 void HolidayOverlay::resizeEvent(QResizeEvent *event)

@@ -1,5 +1,6 @@
 #include "core/widgets/overlays/HolidayOverlayPainter.h"
 
+#include "core/widgets/overlays/DirtyRects.h"
 #include "core/widgets/overlays/HolidayArt.h"
 
 #include <QHash>
@@ -98,7 +99,7 @@ QRectF HolidayOverlayPainter::particleBounds(const HolidayParticle &particle, co
     return QRectF(centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach);
 }
 
-void HolidayOverlayPainter::paint(QPainter &painter, QSize size, qreal devicePixelRatio, double t)
+void HolidayOverlayPainter::paint(QPainter &painter, QSize size, qreal devicePixelRatio, double t, const QRegion &area)
 {
     if (!m_holiday) {
         return;
@@ -106,14 +107,29 @@ void HolidayOverlayPainter::paint(QPainter &painter, QSize size, qreal devicePix
     prepareTopScene(size.width(), devicePixelRatio);
     preparePictures(devicePixelRatio);
     painter.save();
-    painter.drawPixmap(QPointF(topShift(t, devicePixelRatio), 0), m_topScene);
+    const QPointF topLeft(topShift(t, devicePixelRatio), 0);
+    if (area.isEmpty()) {
+        painter.drawPixmap(topLeft, m_topScene);
+    } else {
+        // Only the touched parts of the strip, rect by rect: one copy through a clip of a few
+        // hundred small rects would be split across Qt's painting threads on every frame.
+        const QRectF strip(topLeft, m_topScene.deviceIndependentSize());
+        for (const QRect &rect : area) {
+            const QRectF part = strip & QRectF(rect);
+            if (!part.isEmpty()) {
+                painter.drawPixmap(part, m_topScene,
+                                   QRectF((part.topLeft() - topLeft) * devicePixelRatio, part.size() * devicePixelRatio));
+            }
+        }
+    }
 
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QTransform base = painter.transform();
     for (std::size_t i = 0; i < m_particles.size(); ++i) {
         const HolidayParticle &particle = m_particles[i];
         const HolidayParticlePose pose = holidayParticlePose(particle, t);
-        if (pose.a <= 0 || pose.k <= 0) {
+        if (pose.a <= 0 || pose.k <= 0 ||
+            (!area.isEmpty() && !area.intersects(outward(particleBounds(particle, pose, size))))) {
             continue;
         }
         const double s = holidayParticleSize(particle);
@@ -135,22 +151,23 @@ void HolidayOverlayPainter::paint(QPainter &painter, QSize size, qreal devicePix
 
 QRegion HolidayOverlayPainter::changedRegion(QSize size, qreal devicePixelRatio, double from, double to) const
 {
-    QRegion region;
     if (!m_holiday) {
-        return region;
+        return {};
     }
+    std::vector<QRect> rects;
+    rects.reserve(2 * m_particles.size() + 1);
     if (topShift(from, devicePixelRatio) != topShift(to, devicePixelRatio)) {
-        region += QRect(-4, 0, size.width() + 8, topSceneHeight(size.width()) + 1);
+        rects.emplace_back(-4, 0, size.width() + 8, topSceneHeight(size.width()) + 1);
     }
     for (const HolidayParticle &particle : m_particles) {
         for (double t : {from, to}) {
             const HolidayParticlePose pose = holidayParticlePose(particle, t);
             if (pose.a > 0 && pose.k > 0) {
-                region += outward(particleBounds(particle, pose, size));
+                rects.push_back(outward(particleBounds(particle, pose, size)));
             }
         }
     }
-    return region;
+    return uniteRects(std::move(rects));
 }
 
 } // namespace lumivra

@@ -22,7 +22,8 @@ public:
     std::optional<HolidayPack> holiday() const { return m_holiday; }
     const std::vector<HolidayParticle> &particles() const { return m_particles; }
 
-    void paint(QPainter &painter, QSize size, qreal devicePixelRatio, double t);
+    // Paints what touches `area` (everything when it is empty).
+    void paint(QPainter &painter, QSize size, qreal devicePixelRatio, double t, const QRegion &area = {});
 
     // Areas whose drawing differs between the frames at `from` and `to` (particles at both
     // moments; the top strip only when its shift moved by a device pixel).

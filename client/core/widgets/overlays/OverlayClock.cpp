@@ -64,6 +64,7 @@ void OverlayClock::setRunning(bool running)
             shared.timer->stop();
         }
     }
+    emit runningChanged(m_running);
 }
 
 void OverlayClock::setTime(double t)

@@ -28,6 +28,7 @@ public:
 
 signals:
     void frame(double t);
+    void runningChanged(bool running);
 
 private:
     bool m_running = false;

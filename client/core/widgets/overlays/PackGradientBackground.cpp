@@ -44,8 +44,12 @@ void PackGradientBackground::paintEvent(QPaintEvent *event)
         m_cache = compose(m_pack, size(), ratio);
     }
     QPainter painter(this);
-    const QRect area = event->rect();
-    painter.drawPixmap(area, m_cache, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+    // Rect by rect rather than the region's bounding rect: the moving particles dirty many small
+    // rects spread over the whole window, and one tall copy would also be split across Qt's
+    // painting threads, waking them every frame.
+    for (const QRect &area : event->region()) {
+        painter.drawPixmap(area, m_cache, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+    }
 }
 
 } // namespace lumivra

@@ -1,5 +1,7 @@
 #include "core/widgets/overlays/SeasonalOverlay.h"
 
+#include "core/widgets/overlays/DirtyRects.h"
+
 #include "core/theme/ThemePackStyle.h"
 
 #include <QPainter>
@@ -31,9 +33,11 @@ bool SeasonalOverlay::hasMotion() const
 void SeasonalOverlay::advance(double t)
 {
     const QSizeF area = size();
-    QRegion dirty = m_painter.coveredRegion(area, m_shownTime);
+    std::vector<QRect> rects = m_painter.coveredRects(area, m_shownTime);
+    const std::vector<QRect> now = m_painter.coveredRects(area, t);
+    rects.insert(rects.end(), now.begin(), now.end());
     m_shownTime = t;
-    dirty += m_painter.coveredRegion(area, t);
+    const QRegion dirty = uniteRects(std::move(rects));
     if (!dirty.isEmpty()) {
         update(dirty);
     }
@@ -45,8 +49,7 @@ void SeasonalOverlay::paintEvent(QPaintEvent *event)
         return;
     }
     QPainter painter(this);
-    painter.setClipRegion(event->region());
-    m_painter.paint(painter, size(), m_shownTime);
+    m_painter.paint(painter, size(), m_shownTime, event->region());
 }
 
 void SeasonalOverlay::resizeEvent(QResizeEvent *event)

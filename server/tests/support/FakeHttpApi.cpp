@@ -1,11 +1,13 @@
-#include "FakePaymentApi.h"
+#include "support/FakeHttpApi.h"
+
+#include <QTimer>
 
 #include <QTcpSocket>
 #include <QUrl>
 
 namespace lumivra::testing {
 
-QByteArray FakePaymentApi::Request::header(const QByteArray &name) const
+QByteArray FakeHttpApi::Request::header(const QByteArray &name) const
 {
     for (const auto &[key, value] : headers) {
         if (key.compare(name, Qt::CaseInsensitive) == 0) {
@@ -15,7 +17,7 @@ QByteArray FakePaymentApi::Request::header(const QByteArray &name) const
     return {};
 }
 
-QString FakePaymentApi::Request::field(const QString &key) const
+QString FakeHttpApi::Request::field(const QString &key) const
 {
     QByteArray plain = body;
     plain.replace('+', ' ');
@@ -28,7 +30,7 @@ QString FakePaymentApi::Request::field(const QString &key) const
     return {};
 }
 
-FakePaymentApi::FakePaymentApi()
+FakeHttpApi::FakeHttpApi()
 {
     m_server.listen(QHostAddress::LocalHost, 0);
     connect(&m_server, &QTcpServer::newConnection, this, [this] {
@@ -61,16 +63,24 @@ FakePaymentApi::FakePaymentApi()
                 request.body = buffer->mid(end + 4, length);
                 requests.append(request);
                 delete buffer;
-                socket->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: application/json\r\n"
-                              "Content-Length: " + QByteArray::number(answer.size()) + "\r\nConnection: close\r\n\r\n"
-                              + answer);
-                socket->disconnectFromHost();
+                const Answer reply = respond ? respond(request) : Answer{status, answer};
+                const auto send = [socket, reply] {
+                    socket->write("HTTP/1.1 " + QByteArray::number(reply.status)
+                                  + " X\r\nContent-Type: application/json\r\nContent-Length: "
+                                  + QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body);
+                    socket->disconnectFromHost();
+                };
+                if (delayMs > 0) {
+                    QTimer::singleShot(delayMs, socket, send);
+                } else {
+                    send();
+                }
             });
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         }
     });
 }
 
-QString FakePaymentApi::url() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
+QString FakeHttpApi::url() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
 
 } // namespace lumivra::testing
