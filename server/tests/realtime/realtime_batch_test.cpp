@@ -102,6 +102,9 @@ TEST_F(RealtimeBatches, RowLevelSecurityDecidesForEveryKindOfChange)
     subscribe(memberOther, token(member), QStringLiteral("room=eq.") + otherRoom);
     subscribe(outsiderAll, token(outsider));
     subscribe(outsiderRoom, token(outsider), QStringLiteral("room=eq.") + room);
+    // A role without the right to read the table, asked about in the same batch.
+    RealtimeClient anonymous(server.app().baseUrl(), anonKey());
+    subscribe(anonymous, anonKey());
 
     const QString kept = newId();
     const QString moved = newId();
@@ -133,6 +136,9 @@ TEST_F(RealtimeBatches, RowLevelSecurityDecidesForEveryKindOfChange)
     // Filters pick before visibility: the member sees nothing of the outsider's room,
     // the outsider only the key of a deleted row of the room it filtered on.
     EXPECT_TRUE(received(memberOther).isEmpty());
+    for (const QString &event : received(anonymous)) {
+        EXPECT_TRUE(event.startsWith(QLatin1String("DELETE"))) << event.toStdString();
+    }
     EXPECT_EQ(received(outsiderRoom), QStringList{"DELETE "});
     const QList<QJsonObject> deletes = outsiderRoom.frames(QStringLiteral("postgres_changes"));
     ASSERT_EQ(deletes.size(), 1);
