@@ -44,8 +44,6 @@ void markNotBuiltYet(ScreenRegistrar &r)
     r.notBuiltYet("/student/lessons/reading", QStringLiteral("Reading"));
     r.notBuiltYet("/student/lessons/reading/:lessonId", QStringLiteral("Reading lesson"));
     r.notBuiltYet("/student/lessons/reading/:lessonId/exercise", QStringLiteral("Reading exercise"));
-    r.notBuiltYet("/student/assessment", QStringLiteral("Self-assessments"));
-    r.notBuiltYet("/student/assessment/:key", QStringLiteral("Self-assessment"));
     r.notBuiltYet("/student/beliefs/nilo", QStringLiteral("Nilo Belief Builder"));
     r.notBuiltYet("/student/vocab/add", QStringLiteral("Add a word"));
     r.notBuiltYet("/student/vocab/nilo", QStringLiteral("Nilo Vocab Helper"));
