@@ -104,6 +104,19 @@ MessageBubble::MessageBubble(const ChatMessage &message, QWidget *parent)
     }
 }
 
+void MessageBubble::fitTo(int width)
+{
+    setMaximumWidth(width);
+    const QMargins margins = layout()->contentsMargins();
+    const int room = width - margins.left() - margins.right();
+    m_text->ensurePolished(); // its style sheet's font size, before it is measured
+    int natural = 0;
+    for (const QString &line : m_text->text().split(QLatin1Char('\n'))) {
+        natural = std::max(natural, m_text->fontMetrics().horizontalAdvance(line) + 2);
+    }
+    m_text->setMinimumWidth(std::min(natural, room));
+}
+
 QCoro::Task<void> MessageBubble::loadPicture(QString url)
 {
     QPointer<MessageBubble> self(this);
@@ -276,10 +289,21 @@ void AiChatScreen::refresh()
     const int width = int(double(std::max(this->width(), 320)) * kBubbleShare);
     const bool added = m_shown < messages.size();
     for (; m_shown < messages.size(); ++m_shown) {
+        // A row with the bubble on its sender's side (a word-wrapped text gets its
+        // height for its width only without alignment flags).
+        auto *row = new QHBoxLayout;
+        row->setContentsMargins(0, 0, 0, 0);
         auto *bubble = new MessageBubble(messages[m_shown], m_scroll->widget());
-        bubble->setMaximumWidth(width);
+        bubble->fitTo(width);
+        if (bubble->isFromStudent()) {
+            row->addStretch(1);
+        }
+        row->addWidget(bubble);
+        if (!bubble->isFromStudent()) {
+            row->addStretch(1);
+        }
         // Above the typing indicator and the closing stretch.
-        m_list->insertWidget(m_list->count() - 2, bubble, 0, bubble->isFromStudent() ? Qt::AlignRight : Qt::AlignLeft);
+        m_list->insertLayout(m_list->count() - 2, row);
     }
     const bool loading = m_session->isLoading();
     m_typing->setVisible(loading);
@@ -360,15 +384,17 @@ void AiChatScreen::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     const int width = int(double(this->width()) * kBubbleShare);
     for (MessageBubble *bubble : bubbles()) {
-        bubble->setMaximumWidth(width);
+        bubble->fitTo(width);
     }
 }
 
 void AiChatScreen::fitInput()
 {
-    // One to four lines high.
-    const int lines = std::clamp(int(m_input->document()->size().height()), 1, 4);
-    m_input->setFixedHeight(lines * m_input->fontMetrics().lineSpacing() + 2 * 4 + 2 * 1 + 8);
+    // One to four lines high; beyond four it scrolls.
+    const int lines = int(m_input->document()->size().height());
+    m_input->setVerticalScrollBarPolicy(lines > 4 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    const int margin = int(m_input->document()->documentMargin());
+    m_input->setFixedHeight(std::clamp(lines, 1, 4) * m_input->fontMetrics().lineSpacing() + 2 * margin + 2 * 4 + 2 * 1 + 4);
 }
 
 void AiChatScreen::scrollToEnd()

@@ -34,6 +34,8 @@ public:
     [[nodiscard]] bool isFromStudent() const { return m_fromStudent; }
     [[nodiscard]] QLabel *textLabel() const { return m_text; }
     [[nodiscard]] QLabel *pictureCaption() const { return m_caption; }
+    // At most `width` wide, and as wide as its text needs up to that.
+    void fitTo(int width);
 
 private:
     QCoro::Task<void> loadPicture(QString url);
