@@ -7,6 +7,7 @@
 #include "core/theme/VeyTheme.h"
 #include "core/widgets/kit/MaterialIcon.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -157,6 +158,18 @@ QString checkBoxStyle(const QString &label)
                                      "QCheckBox::indicator:checked { background: {brand}; border-color: {brand};"
                                      " image: url(:/assets/images/ui/check.svg); }"))
         .arg(label, cssPx(theme_radius::checkBox));
+}
+
+QLabel *listHeading(QVBoxLayout *column, const QString &text, QWidget *parent)
+{
+    auto *divider = new QFrame(parent);
+    divider->setFixedHeight(1);
+    divider->setStyleSheet(themeStyle(QStringLiteral("background: {border};")));
+    column->addWidget(divider);
+    auto *heading = new QLabel(text, parent);
+    heading->setStyleSheet(QStringLiteral("font-weight: 700; font-size: 16px;"));
+    column->addWidget(heading);
+    return heading;
 }
 
 } // namespace lumivra::account_ui

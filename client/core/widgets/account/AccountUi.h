@@ -36,5 +36,7 @@ QLabel *heading(const QString &text, QWidget *parent, int pointSize = 20);
 // but vanishes on a white card); `label` is the CSS of its text.
 QString checkBoxStyle(const QString &label);
 QLabel *note(const QString &text, QWidget *parent, int pixelSize = 13);
+// A thin rule and a bold heading over the list that follows in `column`.
+QLabel *listHeading(QVBoxLayout *column, const QString &text, QWidget *parent);
 
 } // namespace lumivra::account_ui
