@@ -239,6 +239,11 @@ TEST_F(AccountFlowsTest, AProfileThatFailsToFinishIsRetriedWithoutSigningAgain)
     EXPECT_FALSE(contract->retryButton()->isVisible());
     EXPECT_EQ(m_server->database().scalar("select count(*) from public.signed_contracts"), QStringLiteral("1"));
     EXPECT_EQ(profileColumn(QStringLiteral("ben@example.com"), QStringLiteral("p.role")), QStringLiteral("agent"));
+    // The reloads the new profile set off finish before the server goes away.
+    EXPECT_TRUE(waitUntil([] {
+        return !currentProfileProvider().value().isLoading() && !hasSignedAgentContractProvider().value().isLoading()
+               && !routerProvider().isNavigating();
+    }, 10000));
 }
 
 TEST_F(AccountFlowsTest, AnExistingAgentSignsFromSettingsAndSignsAgainKeepingTheFirstRecord)
@@ -270,6 +275,8 @@ TEST_F(AccountFlowsTest, AnExistingAgentSignsFromSettingsAndSignsAgainKeepingThe
     auto *settings = waitForScreen<AgentSettingsScreen>();
     ASSERT_NE(settings, nullptr);
     EXPECT_TRUE(waitUntil([&] { return settings->showsSignedContract(); }, 10000));
+    EXPECT_TRUE(waitUntil([] { return !currentProfileProvider().value().isLoading() && !routerProvider().isNavigating(); },
+                          10000));
 }
 
 TEST_F(AccountFlowsTest, ForcedResetHoldsTheUserUntilANewPasswordClearsTheFlag)

@@ -150,6 +150,16 @@ QLabel *note(const QString &text, QWidget *parent, int pixelSize)
     return label;
 }
 
+QString checkBoxStyle(const QString &label)
+{
+    return themeStyle(QStringLiteral("QCheckBox { %1 spacing: 10px; }"
+                                     "QCheckBox::indicator { width: 18px; height: 18px; border: 2px solid {borderStrong};"
+                                     " border-radius: %2; background: {white}; }"
+                                     "QCheckBox::indicator:checked { background: {brand}; border-color: {brand};"
+                                     " image: url(:/assets/images/ui/check.svg); }"))
+        .arg(label, cssPx(theme_radius::checkBox));
+}
+
 QLabel *listHeading(QVBoxLayout *column, const QString &text, QWidget *parent)
 {
     auto *divider = new QFrame(parent);

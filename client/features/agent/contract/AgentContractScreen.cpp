@@ -89,19 +89,28 @@ AgentContractScreen::AgentContractScreen(std::optional<PendingAgentSignup> pendi
     auto *flowView = new QWidget(m_views);
     auto *flowLayout = new QVBoxLayout(flowView);
     flowLayout->setContentsMargins(0, 0, 0, 0);
-    flowLayout->setSpacing(theme_space::tight);
-    m_progress = new QProgressBar(flowView);
+    flowLayout->setSpacing(0);
+    // The step line and the button sit on white strips, readable over any backdrop.
+    auto *top = new QWidget(flowView);
+    top->setObjectName(QStringLiteral("contractSteps"));
+    top->setAttribute(Qt::WA_StyledBackground);
+    top->setStyleSheet(themeStyle(QStringLiteral("#contractSteps { background: {white}; }")));
+    auto *topLayout = new QVBoxLayout(top);
+    topLayout->setContentsMargins(0, 0, 0, theme_space::tight);
+    topLayout->setSpacing(theme_space::tight);
+    m_progress = new QProgressBar(top);
     m_progress->setObjectName(QStringLiteral("contractProgress"));
     m_progress->setTextVisible(false);
     m_progress->setFixedHeight(4);
     m_progress->setRange(0, m_flow.stepCount());
     m_progress->setStyleSheet(themeStyle(QStringLiteral(
         "QProgressBar { background: {border}; border: none; } QProgressBar::chunk { background: {brand}; }")));
-    flowLayout->addWidget(m_progress);
-    m_stepLabel = wrapped(QString(), flowView, QStringLiteral("color: {muted}; font-size: 12px;"));
+    topLayout->addWidget(m_progress);
+    m_stepLabel = wrapped(QString(), top, QStringLiteral("color: {muted}; font-size: 12px;"));
     m_stepLabel->setObjectName(QStringLiteral("stepLabel"));
     m_stepLabel->setContentsMargins(theme_space::inset, 0, theme_space::inset, 0);
-    flowLayout->addWidget(m_stepLabel);
+    topLayout->addWidget(m_stepLabel);
+    flowLayout->addWidget(top);
 
     m_steps = new QStackedWidget(flowView);
     m_steps->addWidget(buildDetailsPage());
@@ -112,6 +121,9 @@ AgentContractScreen::AgentContractScreen(std::optional<PendingAgentSignup> pendi
     flowLayout->addWidget(m_steps, 1);
 
     auto *bottom = new QWidget(flowView);
+    bottom->setObjectName(QStringLiteral("contractActions"));
+    bottom->setAttribute(Qt::WA_StyledBackground);
+    bottom->setStyleSheet(themeStyle(QStringLiteral("#contractActions { background: {white}; }")));
     auto *bottomLayout = new QVBoxLayout(bottom);
     bottomLayout->setContentsMargins(theme_space::page, theme_space::gap, theme_space::page, theme_space::page);
     bottomLayout->setSpacing(theme_space::small);
@@ -138,6 +150,10 @@ AgentContractScreen::AgentContractScreen(std::optional<PendingAgentSignup> pendi
     m_views->addWidget(buildSignedView());
 
     if (m_pending) {
+        // Leaving would strand the new account without a profile: the flow ends here.
+        if (auto *back = findChild<QWidget *>(QStringLiteral("backButton"))) {
+            back->hide();
+        }
         m_legalName->setText(m_pending->displayName.trimmed());
         m_email->setText(m_pending->email.trimmed());
     }
@@ -169,7 +185,7 @@ QWidget *AgentContractScreen::buildDetailsPage()
     addField(m_phone, t.phoneLabel, "phone");
     m_phone->edit()->setMaxLength(40);
     auto *addressLabel = new QLabel(utf8(t.addressLabel), page);
-    addressLabel->setStyleSheet(themeStyle(QStringLiteral("color: {secondary}; font-size: 13px;")));
+    addressLabel->setStyleSheet(themeStyle(QStringLiteral("color: {body}; font-weight: 600;"))); // as FormField's
     column->addWidget(addressLabel);
     m_address = new QPlainTextEdit(page);
     m_address->setObjectName(QStringLiteral("address"));
@@ -212,7 +228,7 @@ QWidget *AgentContractScreen::buildReadingPage(int readingIndex)
     auto *box = new QCheckBox(utf8(t.acknowledge), page);
     box->setObjectName(QStringLiteral("acknowledge_%1").arg(readingIndex));
     box->setCursor(Qt::PointingHandCursor);
-    box->setStyleSheet(themeStyle(QStringLiteral("QCheckBox { color: {heading}; font-weight: 700; font-size: 14px; }")));
+    box->setStyleSheet(account_ui::checkBoxStyle(QStringLiteral("color: {heading}; font-weight: 700; font-size: 14px;")));
     connect(box, &QCheckBox::toggled, this, [this, readingIndex](bool ticked) {
         m_flow.setAcknowledged(readingIndex + 1, ticked);
         refresh();

@@ -34,7 +34,7 @@ constexpr AgentContractScreenContent kScreen = {
     .retry = "Probeer weer",
     .needDetails = "Vul jou volle wettige naam, e-pos en gebied in om voort te gaan.",
     .badEmail = "Tik 'n geldige e-posadres in.",
-    .needAcknowledge = "Merk die blokkie hierbo om te bevestig dat jy hierdie afdelings gelees het.",
+    .needAcknowledge = "Merk die blokkie hierbo om te bevestig dat jy hierdie artikels gelees het.",
     .signatureMismatch = "Om te onderteken, tik jou wettige naam presies soos jy dit ingevul het: {name}",
     .tryAgain = "Probeer asseblief weer.",
 };
