@@ -16,7 +16,6 @@ void markNotBuiltYet(ScreenRegistrar &r)
     r.notBuiltYet("/admin/analytics", QStringLiteral("Download analytics"));
     r.notBuiltYet("/admin/coaching", QStringLiteral("Coaching purchases"));
     r.notBuiltYet("/become-agent", QStringLiteral("Become an agent"));
-    r.notBuiltYet("/agent/account", QStringLiteral("Manage account"));
     r.notBuiltYet("/agent/demo", QStringLiteral("Demo mode"));
     r.notBuiltYet("/agent/resources", QStringLiteral("Marketing resources"));
     r.notBuiltYet("/agent/resources/business-card", QStringLiteral("Business card"));
