@@ -24,7 +24,6 @@ void markNotBuiltYet(ScreenRegistrar &r)
     r.notBuiltYet("/school/members/:role", QStringLiteral("Members"));
     r.notBuiltYet("/school/agency", QStringLiteral("Agency"));
     r.notBuiltYet("/school/newsletters", QStringLiteral("Newsletters"));
-    r.notBuiltYet("/teacher/class/:id", QStringLiteral("Class"));
     r.notBuiltYet("/teacher/game-progress", QStringLiteral("Game progress"));
     r.notBuiltYet("/teacher/homework/assign", QStringLiteral("Assign homework"));
     r.notBuiltYet("/teacher/homework/:id", QStringLiteral("Homework"));
@@ -48,20 +47,15 @@ void markNotBuiltYet(ScreenRegistrar &r)
     r.notBuiltYet("/student/assessment", QStringLiteral("Self-assessments"));
     r.notBuiltYet("/student/assessment/:key", QStringLiteral("Self-assessment"));
     r.notBuiltYet("/student/beliefs/nilo", QStringLiteral("Nilo Belief Builder"));
-    r.notBuiltYet("/student/vocab/add", QStringLiteral("Add a word"));
     r.notBuiltYet("/student/vocab/nilo", QStringLiteral("Nilo Vocab Helper"));
-    r.notBuiltYet("/student/vocab/:id", QStringLiteral("Word"));
     r.notBuiltYet("/student/homework/assist", QStringLiteral("Nilo Homework Helper"));
     r.notBuiltYet("/student/homework/subject-helper", QStringLiteral("Nilo Subject Helper"));
     r.notBuiltYet("/student/revision/chat", QStringLiteral("Revision Master"));
-    r.notBuiltYet("/student/vocab", QStringLiteral("Vocab Builder"));
     r.notBuiltYet("/student/homework", QStringLiteral("Homework Diary"));
     r.notBuiltYet("/student/revision", QStringLiteral("Revision Master"));
     r.notBuiltYet("/student/game", QStringLiteral("Vey Game"));
-    r.notBuiltYet("/teacher/class", QStringLiteral("Class"));
     r.notBuiltYet("/teacher/homework", QStringLiteral("Homework"));
     r.notBuiltYet("/parent/homework", QStringLiteral("Homework"));
-    r.notBuiltYet("/parent/vocab", QStringLiteral("Add Vocab"));
 }
 
 } // namespace lumivra
