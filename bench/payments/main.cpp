@@ -92,15 +92,6 @@ std::string eventRequest(std::uint64_t n, const QByteArray &secret)
     return request.toStdString();
 }
 
-double percentile(std::vector<double> values, double share)
-{
-    if (values.empty()) {
-        return 0;
-    }
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, std::size_t(share * double(values.size())))];
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -193,8 +184,8 @@ analyze;
             const double perSecond = result.seconds > 0 ? double(result.requests) / result.seconds : 0;
             std::printf("%-22s %8.0f events/s  p50 %6.2f ms  p99 %6.2f ms  max %7.2f ms  failures %llu%s%s\n",
                         runRate == 0 ? "closed loop" : qPrintable(QStringLiteral("open loop at %1/s").arg(runRate)),
-                        perSecond, percentile(result.latenciesMs, 0.5), percentile(result.latenciesMs, 0.99),
-                        percentile(result.latenciesMs, 1.0), static_cast<unsigned long long>(result.failures),
+                        perSecond, bench::percentile(result.latenciesMs, 0.5), bench::percentile(result.latenciesMs, 0.99),
+                        bench::percentile(result.latenciesMs, 1.0), static_cast<unsigned long long>(result.failures),
                         result.firstFailure.empty() ? "" : "  first: ", result.firstFailure.c_str());
             if (result.failures > 0 || next >= std::uint64_t(2 * kCheckouts)) {
                 exitCode = 1;

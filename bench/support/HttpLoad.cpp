@@ -196,4 +196,13 @@ LoadResult runHttpLoad(int port, int connections, double warmupSeconds, double s
     return result;
 }
 
+double percentile(std::vector<double> values, double share)
+{
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, std::size_t(share * double(values.size())))];
+}
+
 } // namespace lumivra::bench

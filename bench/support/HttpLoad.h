@@ -30,4 +30,7 @@ LoadResult runHttpLoad(int port, int connections, double warmupSeconds, double s
                        const std::function<std::string(int connection, std::uint64_t sequence)> &request,
                        int expectedStatus, double ratePerSecond = 0);
 
+// The value below which `share` (0..1) of `values` lie; 0 for none.
+double percentile(std::vector<double> values, double share);
+
 } // namespace lumivra::bench

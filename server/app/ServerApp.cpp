@@ -9,6 +9,7 @@
 #include "http/GuardedTcpServer.h"
 #include "functions/account/AccountFunctions.h"
 #include "functions/bulkmail/BulkEmail.h"
+#include "functions/contract/ContractFunctions.h"
 #include "functions/nilo/NiloFunction.h"
 #include "mail/MailProviders.h"
 #include "media/MediaRoutes.h"
@@ -149,6 +150,7 @@ void registerAreas(ServerContext server)
     rest::registerRestRoutes(server);
     functions::account::registerAccountFunctions(server);
     functions::bulkmail::registerBulkEmail(server);
+    functions::contract::registerContractFunctions(server);
     functions::nilo::registerNilo(server);
     payments::registerPayments(server);
     registerStorageRoutes(server);

@@ -55,6 +55,7 @@ std::optional<ServerConfig> ServerConfig::fromEnvironment(const QProcessEnvironm
     config.publicUrl = env.value(QStringLiteral("LUMIVRA_PUBLIC_URL"));
     config.mediaDir = env.value(QStringLiteral("LUMIVRA_MEDIA_DIR"),
                                 QDir(config.dataDir).filePath(QStringLiteral("media")));
+    config.pdfFontDir = env.value(QStringLiteral("LUMIVRA_PDF_FONT_DIR"), config.pdfFontDir);
     config.jwtSecret = env.value(QStringLiteral("LUMIVRA_JWT_SECRET")).toUtf8();
     bool ok = true;
     if (env.contains(QStringLiteral("LUMIVRA_DB_POOL_SIZE"))) {

@@ -20,6 +20,8 @@ struct ServerConfig {
     QString dataDir;                   // LUMIVRA_DATA_DIR
     QString publicUrl;                 // LUMIVRA_PUBLIC_URL (defaults to http://listen)
     QString mediaDir;                  // LUMIVRA_MEDIA_DIR (defaults to <data>/media)
+    // DejaVuSans.ttf and DejaVuSans-Bold.ttf, embedded in generated PDFs (LUMIVRA_PDF_FONT_DIR).
+    QString pdfFontDir = QStringLiteral("/usr/share/fonts/truetype/dejavu");
     QByteArray jwtSecret;              // LUMIVRA_JWT_SECRET, else <data>/jwt_secret
     int dbPoolSize = 16;               // LUMIVRA_DB_POOL_SIZE (in all, split between request threads)
     int workers = 0;                   // LUMIVRA_WORKERS: request threads (0 = one per processor, at most 8)

@@ -238,6 +238,7 @@ QCoro::Task<void> ChangeFeed::deliver(std::vector<Change> changes)
     for (std::size_t c = 0; c < changes.size(); ++c) {
         const Change &change = changes[c];
         std::vector<Outgoing> outgoing;
+        std::map<std::pair<const RealtimeConnection *, QString>, std::size_t> outgoingIndex;
         for (const Target &target : plans[c].targets) {
             if (!target.connection || !target.connection->hasChannel(target.topic, target.joinRef)) {
                 continue;
@@ -249,14 +250,12 @@ QCoro::Task<void> ChangeFeed::deliver(std::vector<Change> changes)
                 }
                 record = change.record ? *change.record : fetched[std::size_t(target.item)];
             }
-            auto same = std::find_if(outgoing.begin(), outgoing.end(), [&target](const Outgoing &candidate) {
-                return candidate.connection == target.connection && candidate.topic == target.topic;
-            });
-            if (same == outgoing.end()) {
+            const auto [slot, fresh] =
+                outgoingIndex.try_emplace({target.connection.data(), target.topic}, outgoing.size());
+            if (fresh) {
                 outgoing.push_back({target.connection, target.topic, target.joinRef, record, {}});
-                same = outgoing.end() - 1;
             }
-            same->ids.append(target.bindingId);
+            outgoing[slot->second].ids.append(target.bindingId);
         }
         if (outgoing.empty()) {
             continue;

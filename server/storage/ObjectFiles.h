@@ -6,6 +6,11 @@
 
 namespace lumivra::storage {
 
+// Advisory lock over the object files: writers hold it shared from before a
+// file is written until its row commits; reconciliation holds it exclusively,
+// so it never mistakes an upload in flight for an orphan.
+inline constexpr qint64 kFilesLockKey = 7312020;
+
 // The bytes of stored objects on disk: <root>/objects/<version> for published
 // objects and <root>/tmp/ for uploads in progress. A new upload is written to
 // a temporary file, flushed, then renamed into place, so a published file is

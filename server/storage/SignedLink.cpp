@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QJsonObject>
 #include <QMessageAuthenticationCode>
+#include <QUrl>
 
 namespace lumivra::storage {
 
@@ -20,6 +21,15 @@ QByteArray SignedLink::sign(const QString &bucketId, const QString &objectName, 
                                        {QStringLiteral("iat"), now},
                                        {QStringLiteral("exp"), expiresAt}},
                            m_key);
+}
+
+QByteArray SignedLink::path(const QString &bucketId, const QString &objectName, const QByteArray &token)
+{
+    QByteArrayList parts;
+    for (const QString &segment : objectName.split(QLatin1Char('/'))) {
+        parts << QUrl::toPercentEncoding(segment);
+    }
+    return "/object/sign/" + QUrl::toPercentEncoding(bucketId) + '/' + parts.join('/') + "?token=" + token;
 }
 
 SignedLink::Check SignedLink::verify(const QByteArray &token, const QString &bucketId, const QString &objectName,

@@ -15,6 +15,9 @@ public:
     [[nodiscard]] QByteArray sign(const QString &bucketId, const QString &objectName, qint64 expiresAt,
                                   qint64 now) const;
 
+    // "/object/sign/<bucket>/<name>?token=<token>", percent-encoded; under /storage/v1.
+    [[nodiscard]] static QByteArray path(const QString &bucketId, const QString &objectName, const QByteArray &token);
+
     enum class Check { Valid, Invalid, Expired };
     // Valid only for exactly this bucket and object, before its expiry.
     [[nodiscard]] Check verify(const QByteArray &token, const QString &bucketId, const QString &objectName,

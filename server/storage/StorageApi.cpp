@@ -23,10 +23,6 @@ namespace {
 using http::HttpRequest;
 using http::HttpResponse;
 
-// Uploads hold it shared from before their file is written until their row
-// commits; reconciliation holds it exclusively, so it never mistakes an
-// upload in flight for an orphan, even with several servers on one folder.
-constexpr qint64 kFilesLockKey = 7312020;
 constexpr qint64 kMaxSignedSeconds = 10LL * 365 * 24 * 3600;
 // Reconciliation may wait that long for uploads in flight to commit.
 constexpr int kReconcileTimeoutMs = 60000;
@@ -59,15 +55,6 @@ HttpResponse fromDbError(const db::DbError &error)
 HttpResponse notFound()
 {
     return storageError(404, QStringLiteral("not_found"), QStringLiteral("Object not found"));
-}
-
-QByteArray encodedName(const QString &name)
-{
-    QByteArrayList parts;
-    for (const QString &segment : name.split(QLatin1Char('/'))) {
-        parts << QUrl::toPercentEncoding(segment);
-    }
-    return parts.join('/');
 }
 
 db::TransactionSettings readOnly(db::TransactionSettings settings)
@@ -367,8 +354,7 @@ QCoro::Task<HttpResponse> StorageApi::sign(HttpRequest request, auth::Caller cal
     }
     const qint64 now = nowSeconds();
     const QByteArray token = m_links.sign(bucketId, name, now + qint64(seconds), now);
-    const QByteArray url = "/object/sign/" + QUrl::toPercentEncoding(bucketId) + '/' + encodedName(name)
-                           + "?token=" + token;
+    const QByteArray url = SignedLink::path(bucketId, name, token);
     co_return HttpResponse::json(200, QJsonObject{{QStringLiteral("signedURL"), QString::fromUtf8(url)}});
 }
 

@@ -21,7 +21,6 @@ void markNotBuiltYet(ScreenRegistrar &r)
     r.notBuiltYet("/agent/resources", QStringLiteral("Marketing resources"));
     r.notBuiltYet("/agent/resources/business-card", QStringLiteral("Business card"));
     r.notBuiltYet("/agent/resources/poster", QStringLiteral("Poster"));
-    r.notBuiltYet("/school/members/:role", QStringLiteral("Members"));
     r.notBuiltYet("/school/agency", QStringLiteral("Agency"));
     r.notBuiltYet("/school/newsletters", QStringLiteral("Newsletters"));
     r.notBuiltYet("/teacher/game-progress", QStringLiteral("Game progress"));

@@ -1,7 +1,6 @@
 #include "features/auth/forgot_password/content/ForgotPasswordContent.h"
 #include "features/auth/login/content/LoginContent.h"
 #include "features/auth/reset_required/content/ForcedPasswordResetContent.h"
-#include "features/onboarding/pending_agent/content/PendingAgentContractContent.h"
 #include "features/onboarding/signup/content/SignupContent.h"
 #include "features/onboarding/test_run/content/TestRunContent.h"
 #include "features/shared/account/content/ChangePasswordContent.h"
@@ -88,10 +87,6 @@ TEST(AccountContent, EveryRecordHasAllFiveLanguages)
                 {&PortalPreviewContent::banner, &PortalPreviewContent::fallback});
     checkRecord("MockMessagingContent", mockMessagingContent(),
                 {&MockMessagingContent::title, &MockMessagingContent::banner, &MockMessagingContent::inputHint});
-    checkRecord("PendingAgentContractContent", pendingAgentContractContent(),
-                {&PendingAgentContractContent::title, &PendingAgentContractContent::heading,
-                 &PendingAgentContractContent::body, &PendingAgentContractContent::detailsHeading,
-                 &PendingAgentContractContent::languageLabel, &PendingAgentContractContent::noDetails});
 }
 
 TEST(AccountContent, EnglishTextsAreTheFixedWording)

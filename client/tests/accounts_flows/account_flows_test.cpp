@@ -11,7 +11,9 @@
 #include "features/auth/login/LoginScreen.h"
 #include "features/auth/reset_required/ForcedPasswordResetScreen.h"
 #include "core/widgets/account/FormField.h"
-#include "features/onboarding/pending_agent/PendingAgentContractScreen.h"
+#include "features/agent/contract/AgentContractScreen.h"
+#include "features/agent/contract/SignedContractProvider.h"
+#include "features/agent/settings/AgentSettingsScreen.h"
 #include "features/onboarding/signup/SignupScreen.h"
 #include "features/shared/account/DeleteAccountScreen.h"
 #include "features/shared/terms/TermsViewerScreen.h"
@@ -20,7 +22,9 @@
 
 #include "CoroSync.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -106,6 +110,23 @@ protected:
         QTest::mouseClick(viewer->confirmButton(), Qt::LeftButton);
         ASSERT_TRUE(waitUntil([&] { return form->termsAccepted(); }));
     }
+    // Fills the territory, reads and ticks every step, and signs with the legal name.
+    static void signThrough(AgentContractScreen *contract, const QString &territory)
+    {
+        QTest::keyClicks(contract->field("territory"), territory);
+        ASSERT_TRUE(contract->mainButton()->isEnabled()) << contract->blockerText().toStdString();
+        for (int index = 0; !contract->flow().onSigning(); ++index) {
+            QTest::mouseClick(contract->mainButton(), Qt::LeftButton);
+            if (QCheckBox *box = contract->acknowledgeBox(index)) {
+                EXPECT_FALSE(contract->mainButton()->isEnabled());
+                box->setChecked(true);
+            }
+        }
+        EXPECT_FALSE(contract->mainButton()->isEnabled());
+        QTest::keyClicks(contract->signatureField(), contract->field("legalName")->text());
+        ASSERT_TRUE(contract->mainButton()->isEnabled()) << contract->blockerText().toStdString();
+        QTest::mouseClick(contract->mainButton(), Qt::LeftButton);
+    }
     void signUpDirectly(const QString &email, PortalRole role)
     {
         runSync(authRepositoryProvider().signUp(std::nullopt, QStringLiteral("Pat Lee"), email, QStringLiteral("en"),
@@ -157,7 +178,7 @@ TEST_F(AccountFlowsTest, AFailingProfileFunctionLeavesASignedInUserWhomTheRouter
     EXPECT_TRUE(waitForLocation(QStringLiteral("/login")));
 }
 
-TEST_F(AccountFlowsTest, AnAgentSignUpLandsOnTheContractWithItsPendingDetails)
+TEST_F(AccountFlowsTest, ANewAgentReadsSignsAndGetsAProfileAndThePortal)
 {
     routerProvider().push(QStringLiteral("/signup?role=agent"));
     SignupScreen *form = waitForScreen<SignupScreen>();
@@ -166,16 +187,96 @@ TEST_F(AccountFlowsTest, AnAgentSignUpLandsOnTheContractWithItsPendingDetails)
     form->setFields({QStringLiteral("Ava Agent"), QStringLiteral("ava@example.com"), QStringLiteral("password-1"),
                      QStringLiteral(" ref42 "), QStringLiteral(" 12345 "), QStringLiteral("ACH 1"), QStringLiteral("")});
     QTest::mouseClick(form->signupButton(), Qt::LeftButton);
-    auto *contract = waitForScreen<PendingAgentContractScreen>();
+    auto *contract = waitForScreen<AgentContractScreen>();
     ASSERT_NE(contract, nullptr);
     EXPECT_EQ(routerProvider().currentLocation(), QStringLiteral("/agent/contract"));
     ASSERT_TRUE(contract->pending().has_value());
-    EXPECT_EQ(contract->pending()->email, QStringLiteral("ava@example.com"));
     EXPECT_EQ(contract->pending()->agentCode, QStringLiteral("REF42"));
-    EXPECT_EQ(contract->pending()->bankAccountNumber, QStringLiteral("12345"));
-    EXPECT_TRUE(supabase().auth().currentSession().has_value());
     EXPECT_EQ(m_server->database().scalar("select count(*) from public.profiles"), QStringLiteral("0"))
         << "the agent's profile waits for the signed agreement";
+
+    signThrough(contract, QStringLiteral("South Africa"));
+    ASSERT_TRUE(waitUntil([&] { return contract->showsSignedView() && contract->isFinalized(); }, 10000))
+        << contract->failureText().toStdString() << contract->finishFailure().toStdString();
+    EXPECT_EQ(contract->pdfUrl().path().section(QLatin1Char('/'), 1, 5),
+              QStringLiteral("storage/v1/object/sign/signed-contracts"));
+    EXPECT_EQ(m_server->database().scalar("select count(*) from public.signed_contracts s join auth.users u"
+                                          " on u.id = s.signer_id where u.email = 'ava@example.com'"),
+              QStringLiteral("1"));
+    EXPECT_EQ(profileColumn(QStringLiteral("ava@example.com"), QStringLiteral("p.role")), QStringLiteral("agent"));
+    EXPECT_EQ(m_server->database().scalar("select bank_account_number from public.agents"), QStringLiteral("12345"));
+    ASSERT_TRUE(contract->continueButton()->isVisible());
+    QTest::mouseClick(contract->continueButton(), Qt::LeftButton);
+    // Into the agent portal, whose onboarding gate sends a new agent who gave payout details at
+    // sign-up on to the plans, never to the sign-in page of an account without a profile.
+    EXPECT_TRUE(waitForLocation(QStringLiteral("/upgrade-plan"))) << routerProvider().currentLocation().toStdString();
+}
+
+TEST_F(AccountFlowsTest, AProfileThatFailsToFinishIsRetriedWithoutSigningAgain)
+{
+    m_server->database().exec("create function public.refuse_profiles() returns trigger language plpgsql as "
+                              "$$ begin raise exception 'refused'; end $$;"
+                              "create trigger refuse_profiles before insert on public.profiles "
+                              "for each row execute function public.refuse_profiles();");
+    routerProvider().push(QStringLiteral("/signup?role=agent"));
+    SignupScreen *form = waitForScreen<SignupScreen>();
+    ASSERT_NE(form, nullptr);
+    form->setFields({QStringLiteral("Ben Agent"), QStringLiteral("ben@example.com"), QStringLiteral("password-1"),
+                     QString(), QString(), QString(), QString()});
+    QTest::mouseClick(form->signupButton(), Qt::LeftButton);
+    auto *contract = waitForScreen<AgentContractScreen>();
+    ASSERT_NE(contract, nullptr);
+    signThrough(contract, QStringLiteral("Lesotho"));
+    ASSERT_TRUE(waitUntil([&] { return contract->retryButton()->isVisible(); }, 10000));
+    EXPECT_FALSE(contract->finishFailure().isEmpty());
+    EXPECT_FALSE(contract->continueButton()->isVisible()) << "no portal before the profile exists";
+    EXPECT_TRUE(contract->viewPdfButton()->isVisible()) << "the signed agreement stays available";
+
+    m_server->database().exec("drop trigger refuse_profiles on public.profiles");
+    QTest::mouseClick(contract->retryButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return contract->isFinalized(); }, 10000)) << contract->finishFailure().toStdString();
+    EXPECT_TRUE(contract->continueButton()->isVisible());
+    EXPECT_FALSE(contract->retryButton()->isVisible());
+    EXPECT_EQ(m_server->database().scalar("select count(*) from public.signed_contracts"), QStringLiteral("1"));
+    EXPECT_EQ(profileColumn(QStringLiteral("ben@example.com"), QStringLiteral("p.role")), QStringLiteral("agent"));
+    // The reloads the new profile set off finish before the server goes away.
+    EXPECT_TRUE(waitUntil([] {
+        return !currentProfileProvider().value().isLoading() && !hasSignedAgentContractProvider().value().isLoading()
+               && !routerProvider().isNavigating();
+    }, 10000));
+}
+
+TEST_F(AccountFlowsTest, AnExistingAgentSignsFromSettingsAndSignsAgainKeepingTheFirstRecord)
+{
+    signUpDirectly(QStringLiteral("cleo@example.com"), PortalRole::Agent);
+    ASSERT_TRUE(waitUntil([&] { return hasSignedAgentContractProvider().value().hasData(); }, 10000));
+    EXPECT_FALSE(hasSignedAgentContractProvider().value().data());
+    for (const QString &territory : {QStringLiteral("Botswana"), QStringLiteral("Namibia")}) {
+        SCOPED_TRACE(territory.toStdString());
+        routerProvider().go(QStringLiteral("/agent/settings"));
+        routerProvider().push(QStringLiteral("/agent/contract"));
+        auto *contract = waitForScreen<AgentContractScreen>();
+        ASSERT_NE(contract, nullptr);
+        EXPECT_FALSE(contract->pending().has_value());
+        QTest::keyClicks(contract->field("legalName"), QStringLiteral("Cleo Agent"));
+        QTest::keyClicks(contract->field("email"), QStringLiteral("cleo@example.com"));
+        signThrough(contract, territory);
+        ASSERT_TRUE(waitUntil([&] { return contract->showsSignedView(); }, 10000)) << contract->failureText().toStdString();
+        EXPECT_TRUE(contract->continueButton()->isVisible());
+        EXPECT_FALSE(contract->retryButton()->isVisible());
+        ASSERT_TRUE(waitUntil([&] {
+            const auto &state = hasSignedAgentContractProvider().value();
+            return state.hasData() && state.data();
+        }, 10000));
+    }
+    EXPECT_EQ(m_server->database().scalar("select string_agg(territory, ',' order by signed_at) from public.signed_contracts"),
+              QStringLiteral("Botswana,Namibia"));
+    routerProvider().go(QStringLiteral("/agent/settings"));
+    auto *settings = waitForScreen<AgentSettingsScreen>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return settings->showsSignedContract(); }, 10000));
+    EXPECT_TRUE(waitUntil([] { return !currentProfileProvider().value().isLoading() && !routerProvider().isNavigating(); },
+                          10000));
 }
 
 TEST_F(AccountFlowsTest, ForcedResetHoldsTheUserUntilANewPasswordClearsTheFlag)

@@ -293,7 +293,8 @@ void walkAgentContractScreen(Walk &walk, std::string_view language)
           {"signLabel", c.signLabel}, {"signNote", c.signNote}, {"acknowledge", c.acknowledge},
           {"signedTitle", c.signedTitle}, {"signedBody", c.signedBody}, {"viewPdf", c.viewPdf},
           {"continuePortal", c.continuePortal}, {"finishing", c.finishing}, {"finishFailed", c.finishFailed},
-          {"retry", c.retry}})
+          {"retry", c.retry}, {"needDetails", c.needDetails}, {"badEmail", c.badEmail},
+          {"needAcknowledge", c.needAcknowledge}, {"signatureMismatch", c.signatureMismatch}, {"tryAgain", c.tryAgain}})
         walk.text(path, value);
     // The sample signature is a person's name, the same in every language.
     walk.mark(std::string("signHint#") + c.signHint);

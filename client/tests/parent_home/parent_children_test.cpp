@@ -204,7 +204,13 @@ TEST_F(ParentChildren, LinkingByCodeAcceptsOnlyStudents)
         EXPECT_TRUE(screen->codeField()->text().isEmpty());
         // A code only asks: Sam waits in the list until Sam accepts.
         EXPECT_EQ(messageBarText(), QStringLiteral("Request sent! Sam can accept it on their home screen."));
-        ASSERT_TRUE(waitUntil([&] { return screen->childrenList()->pending().size() == 1; }, 10000));
+        // The children and the requests reload side by side; the card shows once both have.
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return screen->childrenList()->pending().size() == 1 &&
+                       screen->childrenList()->showing() == ChildrenListView::Showing::Children;
+            },
+            10000));
         EXPECT_TRUE(cardTexts(screen->childrenList()).isEmpty());
         const auto *pendingCard = screen->childrenList()->findChild<QWidget *>(QStringLiteral("pendingChildCard"));
         ASSERT_NE(pendingCard, nullptr);

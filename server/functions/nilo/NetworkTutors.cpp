@@ -24,6 +24,43 @@ constexpr int kMaxOutputTokens = 800;
                      QStringLiteral("%1 answered %2: %3").arg(QLatin1String(service)).arg(answer.status).arg(why).toStdString());
 }
 
+struct TurnPart {
+    QString text;       // a text part, or
+    QByteArray photo;   // a photo part
+    QString photoType;
+};
+
+// The conversation as models want it: turns alternating between the student
+// and Nilo, the student's first. Consecutive turns of one side (a message sent
+// again after a failed answer) become one turn; a history that starts with
+// Nilo's greeting (the client never repeats its hidden opening) gets a short
+// student turn before it.
+QList<std::pair<bool, QList<TurnPart>>> alternatingTurns(const QList<ChatTurn> &turns)
+{
+    QList<std::pair<bool, QList<TurnPart>>> merged;
+    if (!turns.isEmpty() && !turns.first().fromStudent) {
+        merged.append({true, {TurnPart{QStringLiteral("(The student opened the chat.)"), {}, {}}}});
+    }
+    for (const ChatTurn &turn : turns) {
+        QList<TurnPart> parts;
+        if (!turn.text.isEmpty()) {
+            parts.append(TurnPart{turn.text, {}, {}});
+        }
+        if (!turn.photo.isEmpty()) {
+            parts.append(TurnPart{{}, turn.photo, turn.photoType});
+        }
+        if (parts.isEmpty()) {
+            continue;
+        }
+        if (!merged.isEmpty() && merged.last().first == turn.fromStudent) {
+            merged.last().second.append(parts);
+        } else {
+            merged.append({turn.fromStudent, parts});
+        }
+    }
+    return merged;
+}
+
 TutorReply replyFrom(const QString &text)
 {
     TutorReply reply;
@@ -40,21 +77,19 @@ GeminiTutor::~GeminiTutor() { m_network->deleteLater(); }
 QJsonObject GeminiTutor::requestBody(const TutorRequest &request)
 {
     QJsonArray contents;
-    for (const ChatTurn &turn : request.turns) {
-        QJsonArray parts;
-        if (!turn.text.isEmpty()) {
-            parts.append(QJsonObject{{QStringLiteral("text"), turn.text}});
+    for (const auto &[role, parts] : alternatingTurns(request.turns)) {
+        QJsonArray list;
+        for (const TurnPart &part : parts) {
+            if (part.photo.isEmpty()) {
+                list.append(QJsonObject{{QStringLiteral("text"), part.text}});
+            } else {
+                list.append(QJsonObject{{QStringLiteral("inline_data"),
+                                         QJsonObject{{QStringLiteral("mime_type"), part.photoType},
+                                                     {QStringLiteral("data"), QString::fromLatin1(part.photo.toBase64())}}}});
+            }
         }
-        if (!turn.photo.isEmpty()) {
-            parts.append(QJsonObject{{QStringLiteral("inline_data"),
-                                      QJsonObject{{QStringLiteral("mime_type"), turn.photoType},
-                                                  {QStringLiteral("data"), QString::fromLatin1(turn.photo.toBase64())}}}});
-        }
-        if (parts.isEmpty()) {
-            continue;
-        }
-        contents.append(QJsonObject{{QStringLiteral("role"), turn.fromStudent ? QStringLiteral("user") : QStringLiteral("model")},
-                                    {QStringLiteral("parts"), parts}});
+        contents.append(QJsonObject{{QStringLiteral("role"), role ? QStringLiteral("user") : QStringLiteral("model")},
+                                    {QStringLiteral("parts"), list}});
     }
     QJsonArray safety;
     for (const char *category : {"HARM_CATEGORY_HARASSMENT", "HARM_CATEGORY_HATE_SPEECH", "HARM_CATEGORY_SEXUALLY_EXPLICIT",
@@ -113,21 +148,24 @@ QJsonObject ChatCompletionsTutor::requestBody(const TutorRequest &request) const
 {
     QJsonArray messages{QJsonObject{{QStringLiteral("role"), QStringLiteral("system")},
                                     {QStringLiteral("content"), request.instructions}}};
-    for (const ChatTurn &turn : request.turns) {
-        const QString role = turn.fromStudent ? QStringLiteral("user") : QStringLiteral("assistant");
-        if (turn.photo.isEmpty()) {
-            messages.append(QJsonObject{{QStringLiteral("role"), role}, {QStringLiteral("content"), turn.text}});
+    for (const auto &[fromStudent, parts] : alternatingTurns(request.turns)) {
+        const QString role = fromStudent ? QStringLiteral("user") : QStringLiteral("assistant");
+        if (parts.size() == 1 && parts.first().photo.isEmpty()) {
+            messages.append(QJsonObject{{QStringLiteral("role"), role}, {QStringLiteral("content"), parts.first().text}});
             continue;
         }
-        const QString data = QStringLiteral("data:") + turn.photoType + QStringLiteral(";base64,")
-                             + QString::fromLatin1(turn.photo.toBase64());
-        QJsonArray parts;
-        if (!turn.text.isEmpty()) {
-            parts.append(QJsonObject{{QStringLiteral("type"), QStringLiteral("text")}, {QStringLiteral("text"), turn.text}});
+        QJsonArray list;
+        for (const TurnPart &part : parts) {
+            if (part.photo.isEmpty()) {
+                list.append(QJsonObject{{QStringLiteral("type"), QStringLiteral("text")}, {QStringLiteral("text"), part.text}});
+                continue;
+            }
+            const QString data = QStringLiteral("data:") + part.photoType + QStringLiteral(";base64,")
+                                 + QString::fromLatin1(part.photo.toBase64());
+            list.append(QJsonObject{{QStringLiteral("type"), QStringLiteral("image_url")},
+                                    {QStringLiteral("image_url"), QJsonObject{{QStringLiteral("url"), data}}}});
         }
-        parts.append(QJsonObject{{QStringLiteral("type"), QStringLiteral("image_url")},
-                                 {QStringLiteral("image_url"), QJsonObject{{QStringLiteral("url"), data}}}});
-        messages.append(QJsonObject{{QStringLiteral("role"), role}, {QStringLiteral("content"), parts}});
+        messages.append(QJsonObject{{QStringLiteral("role"), role}, {QStringLiteral("content"), list}});
     }
     return QJsonObject{{QStringLiteral("model"), m_settings.model},
                        {QStringLiteral("messages"), messages},

@@ -115,6 +115,26 @@ TEST_F(NetworkTutors, GeminiGetsTheModeInstructionsApartFromTheConversation)
     EXPECT_TRUE(pictures.requests.isEmpty()); // the model asked for no picture
 }
 
+// The client's later requests start with Nilo's greeting, and a message sent
+// again after a failed answer follows another of the student's.
+TEST_F(NetworkTutors, ModelsGetTurnsThatAlternateAndStartWithTheStudent)
+{
+    const QJsonObject body = niloBody("vocab_helper", "en",
+                                      QJsonArray{turn("model", str("Which word?")), turn("user", str("enormous")),
+                                                 turn("user", str("enormous?"), fakeJpeg(40))});
+    ASSERT_EQ(ask(body).status, 200);
+    const QJsonArray contents = model.requests.last().json().object().value(str("contents")).toArray();
+    ASSERT_EQ(contents.size(), 3);
+    EXPECT_EQ(contents[0][str("role")].toString(), str("user"));
+    EXPECT_EQ(contents[1][str("role")].toString(), str("model"));
+    EXPECT_EQ(contents[2][str("role")].toString(), str("user"));
+    const QJsonArray parts = contents[2][str("parts")].toArray();
+    ASSERT_EQ(parts.size(), 3);
+    EXPECT_EQ(parts[0][str("text")].toString(), str("enormous"));
+    EXPECT_EQ(parts[1][str("text")].toString(), str("enormous?"));
+    EXPECT_TRUE(parts[2].toObject().contains(str("inline_data")));
+}
+
 TEST_F(NetworkTutors, APictureTheModelAsksForComesFromTheEncyclopaedia)
 {
     model.answer = R"({"candidates":[{"content":{"parts":[{"text":"Plants make food from light.\nWhat do they need?\n"},)"

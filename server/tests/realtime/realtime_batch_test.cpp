@@ -102,6 +102,9 @@ TEST_F(RealtimeBatches, RowLevelSecurityDecidesForEveryKindOfChange)
     subscribe(memberOther, token(member), QStringLiteral("room=eq.") + otherRoom);
     subscribe(outsiderAll, token(outsider));
     subscribe(outsiderRoom, token(outsider), QStringLiteral("room=eq.") + room);
+    // A role without the right to read the table, asked about in the same batch.
+    RealtimeClient anonymous(server.app().baseUrl(), anonKey());
+    subscribe(anonymous, anonKey());
 
     const QString kept = newId();
     const QString moved = newId();
@@ -133,6 +136,9 @@ TEST_F(RealtimeBatches, RowLevelSecurityDecidesForEveryKindOfChange)
     // Filters pick before visibility: the member sees nothing of the outsider's room,
     // the outsider only the key of a deleted row of the room it filtered on.
     EXPECT_TRUE(received(memberOther).isEmpty());
+    for (const QString &event : received(anonymous)) {
+        EXPECT_TRUE(event.startsWith(QLatin1String("DELETE"))) << event.toStdString();
+    }
     EXPECT_EQ(received(outsiderRoom), QStringList{"DELETE "});
     const QList<QJsonObject> deletes = outsiderRoom.frames(QStringLiteral("postgres_changes"));
     ASSERT_EQ(deletes.size(), 1);
@@ -165,6 +171,47 @@ TEST_F(RealtimeBatches, RowsTooLargeForANoticeAreReadBackPerSubscriber)
     EXPECT_EQ(events[2], QStringLiteral("UPDATE ") + large + QStringLiteral("zw"));
     EXPECT_EQ(received(byBody), QStringList{QStringLiteral("INSERT ") + large});
     EXPECT_TRUE(stranger.frames(QStringLiteral("postgres_changes")).isEmpty());
+}
+
+// How an announced version is judged depends on what the table's read policies
+// look at: nothing (no row-level security: every version goes out), named columns
+// (the fixture's table: versions whose room still holds), or the whole row (then
+// only a version the row still equals).
+TEST_F(RealtimeBatches, WhatTheReadPoliciesLookAtDecidesWhichVersionsGoOut)
+{
+    server.database().exec(QStringLiteral(R"sql(
+        create table public.rt_open (id int primary key, body text not null);
+        create table public.rt_whole (id int primary key, owner uuid not null, body text not null);
+        create function public.rt_whole_mine(r public.rt_whole) returns boolean language sql stable
+          as 'select r.owner = auth.uid()';
+        alter table public.rt_whole enable row level security;
+        create policy whole_row on public.rt_whole for select using (public.rt_whole_mine(rt_whole));
+        grant select on public.rt_open, public.rt_whole to authenticated;
+        select realtime.publish_table('public.rt_open');
+        select realtime.publish_table('public.rt_whole');
+    )sql").toUtf8());
+    struct Case {
+        QString table;
+        QString insert; // columns and values of the first version
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"rt_open", "(id, body) values (1, 'first')", {"INSERT first", "UPDATE second"}},
+        {"rt_whole", "(id, owner, body) values (1, '" + member + "', 'first')", {"UPDATE second"}},
+    };
+    for (const Case &each : cases) {
+        SCOPED_TRACE(each.table.toStdString());
+        RealtimeClient reader(server.app().baseUrl(), anonKey());
+        const QJsonArray changes{QJsonObject{{"event", "*"}, {"schema", "public"}, {"table", each.table}}};
+        ASSERT_EQ(reader.join(QStringLiteral("realtime:t"), changes, token(member)).value("status").toString(),
+                  QStringLiteral("ok"));
+        server.database().exec(QStringLiteral("begin; insert into public.%1 %2; update public.%1 set body = 'second'; commit;")
+                                   .arg(each.table, each.insert)
+                                   .toUtf8());
+        waitForCount(reader, 1);
+        RealtimeClient::pump(300);
+        EXPECT_EQ(received(reader), each.expected);
+    }
 }
 
 } // namespace

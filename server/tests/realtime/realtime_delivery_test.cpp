@@ -74,7 +74,8 @@ TEST_F(RealtimeDelivery, UpdatesAndDeletesReachTheRoomWithKeysOnlyForDeletes)
     RealtimeClient reader(server.app().baseUrl(), anonKey());
     ASSERT_EQ(reader.join(QStringLiteral("realtime:room"), roomChanges(room), token(member)).value("status").toString(),
               QStringLiteral("ok"));
-    // Each change is read back when it is delivered, so the test lets one arrive before the next.
+    // A version is checked against the row as it is when the server gets to it (a row deleted by
+    // then is announced only as deleted), so the test lets one change arrive before the next.
     const auto changes = [&reader] { return reader.frames(QStringLiteral("postgres_changes")).size(); };
     insertMessage(room, QStringLiteral("to be edited"));
     reader.waitFor([&](const QJsonObject &) { return changes() == 1; });

@@ -7,6 +7,7 @@
 #include "core/theme/VeyTheme.h"
 #include "core/widgets/kit/MaterialIcon.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -147,6 +148,28 @@ QLabel *note(const QString &text, QWidget *parent, int pixelSize)
     label->setWordWrap(true);
     label->setStyleSheet(themeStyle(QStringLiteral("color: {muted}; font-size: %1px;")).arg(pixelSize));
     return label;
+}
+
+QString checkBoxStyle(const QString &label)
+{
+    return themeStyle(QStringLiteral("QCheckBox { %1 spacing: 10px; }"
+                                     "QCheckBox::indicator { width: 18px; height: 18px; border: 2px solid {borderStrong};"
+                                     " border-radius: %2; background: {white}; }"
+                                     "QCheckBox::indicator:checked { background: {brand}; border-color: {brand};"
+                                     " image: url(:/assets/images/ui/check.svg); }"))
+        .arg(label, cssPx(theme_radius::checkBox));
+}
+
+QLabel *listHeading(QVBoxLayout *column, const QString &text, QWidget *parent)
+{
+    auto *divider = new QFrame(parent);
+    divider->setFixedHeight(1);
+    divider->setStyleSheet(themeStyle(QStringLiteral("background: {border};")));
+    column->addWidget(divider);
+    auto *heading = new QLabel(text, parent);
+    heading->setStyleSheet(QStringLiteral("font-weight: 700; font-size: 16px;"));
+    column->addWidget(heading);
+    return heading;
 }
 
 } // namespace lumivra::account_ui

@@ -32,6 +32,11 @@ QPushButton *textLink(const QString &text, QWidget *parent);
 // A button label shown as written: "&" would otherwise mark a keyboard shortcut.
 QString buttonText(QString text);
 QLabel *heading(const QString &text, QWidget *parent, int pointSize = 20);
+// A check box's style sheet with its indicator drawn (the platform's own all
+// but vanishes on a white card); `label` is the CSS of its text.
+QString checkBoxStyle(const QString &label);
 QLabel *note(const QString &text, QWidget *parent, int pixelSize = 13);
+// A thin rule and a bold heading over the list that follows in `column`.
+QLabel *listHeading(QVBoxLayout *column, const QString &text, QWidget *parent);
 
 } // namespace lumivra::account_ui

@@ -92,12 +92,7 @@ void FamilyPlanScreen::showChildren()
         box->setProperty("childId", child.id);
         box->setMinimumHeight(34);
         // The indicator is drawn here: the platform's own box all but vanishes on the white card.
-        box->setStyleSheet(themeStyle(QStringLiteral(
-            "QCheckBox { color: {heading}; font-size: 14px; spacing: 10px; }"
-            "QCheckBox::indicator { width: 18px; height: 18px; border: 2px solid {borderStrong}; border-radius: %1;"
-            " background: {white}; }"
-            "QCheckBox::indicator:checked { background: {brand}; border-color: {brand};"
-            " image: url(:/assets/images/ui/check.svg); }")).arg(cssPx(theme_radius::checkBox)));
+        box->setStyleSheet(account_ui::checkBoxStyle(QStringLiteral("color: {heading}; font-size: 14px;")));
         const QString id = child.id;
         connect(box, &QCheckBox::clicked, this, [this, id] { toggleChild(id); });
         m_rows->addWidget(box);

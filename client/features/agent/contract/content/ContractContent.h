@@ -1,27 +1,10 @@
 #pragma once
 
-#include <span>
+#include "agreement/AgentAgreement.h"
+
 #include <string_view>
 
 namespace lumivra {
-
-// One numbered section of the referral agreement.
-struct ContractSection {
-    const char *title;
-    std::span<const char *const> paragraphs;
-    std::span<const char *const> bullets;
-};
-
-// One reading step of the agreement screen.
-struct ContractStep {
-    const char *title;
-    std::span<const ContractSection> sections;
-};
-
-using AgentContract = std::span<const ContractStep>;
-
-// The referral agreement in a language (English when the language has none).
-AgentContract agentContractFor(std::string_view languageCode);
 
 // Texts of the agreement screen; placeholders "{step}" and "{total}" in `stepOf`.
 struct AgentContractScreenContent {
@@ -51,30 +34,32 @@ struct AgentContractScreenContent {
     const char *finishing;
     const char *finishFailed;
     const char *retry;
+    // Why the main button is disabled; "{name}" in `signatureMismatch` is the legal name.
+    const char *needDetails;
+    const char *badEmail;
+    const char *needAcknowledge;
+    const char *signatureMismatch;
+    // After "Could not sign the agreement: " when the server gave no reason.
+    const char *tryAgain;
 };
 
 const AgentContractScreenContent &agentContractScreenContentFor(std::string_view languageCode);
 
 namespace content_en {
-AgentContract agentContract();
 const AgentContractScreenContent &agentContractScreen();
 } // namespace content_en
 namespace content_es {
-AgentContract agentContract();
 const AgentContractScreenContent &agentContractScreen();
 } // namespace content_es
 namespace content_af {
-AgentContract agentContract();
 const AgentContractScreenContent &agentContractScreen();
 } // namespace content_af
 
 namespace content_zu {
-AgentContract agentContract();
 const AgentContractScreenContent &agentContractScreen();
 } // namespace content_zu
 
 namespace content_st {
-AgentContract agentContract();
 const AgentContractScreenContent &agentContractScreen();
 } // namespace content_st
 

@@ -32,6 +32,11 @@ constexpr AgentContractScreenContent kScreen = {
     .finishing = "Jou rekening word klaar opgestel…",
     .finishFailed = "Kon nie klaarmaak met die opstel van jou rekening nie: ",
     .retry = "Probeer weer",
+    .needDetails = "Vul jou volle wettige naam, e-pos en gebied in om voort te gaan.",
+    .badEmail = "Tik 'n geldige e-posadres in.",
+    .needAcknowledge = "Merk die blokkie hierbo om te bevestig dat jy hierdie artikels gelees het.",
+    .signatureMismatch = "Om te onderteken, tik jou wettige naam presies soos jy dit ingevul het: {name}",
+    .tryAgain = "Probeer asseblief weer.",
 };
 } // namespace
 

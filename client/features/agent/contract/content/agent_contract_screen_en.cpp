@@ -32,6 +32,11 @@ constexpr AgentContractScreenContent kScreen = {
     .finishing = "Finishing setting up your account…",
     .finishFailed = "Could not finish setting up your account: ",
     .retry = "Retry",
+    .needDetails = "Fill in your full legal name, email and territory to continue.",
+    .badEmail = "Enter a valid email address.",
+    .needAcknowledge = "Tick the box above to confirm that you have read these sections.",
+    .signatureMismatch = "To sign, type your legal name exactly as you entered it: {name}",
+    .tryAgain = "Please try again.",
 };
 } // namespace
 

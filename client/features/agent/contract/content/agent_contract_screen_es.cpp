@@ -32,6 +32,11 @@ constexpr AgentContractScreenContent kScreen = {
     .finishing = "Terminando de configurar tu cuenta…",
     .finishFailed = "No se ha podido terminar de configurar tu cuenta: ",
     .retry = "Reintentar",
+    .needDetails = "Escribe tu nombre legal completo, tu correo electrónico y tu territorio para continuar.",
+    .badEmail = "Escribe un correo electrónico válido.",
+    .needAcknowledge = "Marca la casilla de arriba para confirmar que has leído estas secciones.",
+    .signatureMismatch = "Para firmar, escribe tu nombre legal tal como lo pusiste: {name}",
+    .tryAgain = "Inténtalo de nuevo.",
 };
 } // namespace
 

@@ -33,6 +33,11 @@ constexpr AgentContractScreenContent kScreen = {
     .finishing = "Re qetela ho lokisa akhaonto ya hao…",
     .finishFailed = "Ha re a kgona ho qetela ho lokisa akhaonto ya hao: ",
     .retry = "Leka hape",
+    .needDetails = "Kenya lebitso la hao le feletseng la semolao, imeile le sebaka ho tswela pele.",
+    .badEmail = "Kenya aterese ya imeile e nepahetseng.",
+    .needAcknowledge = "Tshwaya lebokose le ka hodimo ho netefatsa hore o badile dikarolo tsena.",
+    .signatureMismatch = "Ho saena, thaepa lebitso la hao la semolao hantle jwalo ka ha o le kentse: {name}",
+    .tryAgain = "Ka kopo leka hape.",
 };
 } // namespace
 

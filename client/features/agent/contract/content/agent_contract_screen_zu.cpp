@@ -33,6 +33,11 @@ constexpr AgentContractScreenContent kScreen = {
     .finishing = "Siqedela ukusetha i-akhawunti yakho…",
     .finishFailed = "Asikwazanga ukuqedela ukusetha i-akhawunti yakho: ",
     .retry = "Zama futhi",
+    .needDetails = "Faka igama lakho eliphelele elisemthethweni, i-imeyili nendawo ukuze uqhubeke.",
+    .badEmail = "Faka ikheli le-imeyili elivumelekile.",
+    .needAcknowledge = "Khetha ibhokisi elingenhla ukuqinisekisa ukuthi uzifundile lezi zigaba.",
+    .signatureMismatch = "Ukuze usayine, thayipha igama lakho elisemthethweni ngqo njengoba ulifakile: {name}",
+    .tryAgain = "Sicela uzame futhi.",
 };
 } // namespace
 

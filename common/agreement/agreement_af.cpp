@@ -1,4 +1,4 @@
-#include "features/agent/contract/content/ContractContent.h"
+#include "agreement/AgentAgreement.h"
 
 namespace lumivra::content_af {
 

@@ -1,0 +1,267 @@
+#include "features/school/members/content/ManageMembersContent.h"
+
+namespace lumivra {
+
+const LocalizedMap<ManageMembersContent> &manageMembersContent()
+{
+    static const LocalizedMap<ManageMembersContent> content{
+        {QStringLiteral("en"),
+         {
+          .linkTab = QStringLiteral("Link existing"),
+          .createTab = QStringLiteral("Create new"),
+          .nameLabel = QStringLiteral("Name"),
+          .emailLabel = QStringLiteral("Email"),
+          .passwordLabel = QStringLiteral("Password"),
+          .createButton = QStringLiteral("Create account"),
+          .createInvalid = QStringLiteral("Fill in a name, email, and a password of at least 8 characters."),
+          .codeLine = QStringLiteral("Code: {code}"),
+          .loadFailed = QStringLiteral("Could not load: {error}"),
+          .failure = QStringLiteral("Something went wrong. Please try again."),
+          .requestSent = QStringLiteral("Request sent! {name} can accept it on their home screen."),
+          .waiting = QStringLiteral("Waiting for them to accept"),
+          .teacher = {
+              .title = QStringLiteral("Manage teachers"),
+              .listHeading = QStringLiteral("Your teachers"),
+              .empty = QStringLiteral("No teachers added yet."),
+              .linkIntro = QStringLiteral("Enter the teacher's unique code to add them to your school."),
+              .codeLabel = QStringLiteral("teacher's code"),
+              .addButton = QStringLiteral("Add teacher"),
+              .createIntro = QStringLiteral("Create a brand-new account for a teacher and add it to your school."),
+              .added = QStringLiteral("Teacher added!"),
+              .created = QStringLiteral("Teacher account created!"),
+              .noMatch = QStringLiteral("No matching teacher found for that code.")
+          },
+          .student = {
+              .title = QStringLiteral("Manage students"),
+              .listHeading = QStringLiteral("Your students"),
+              .empty = QStringLiteral("No students added yet."),
+              .linkIntro = QStringLiteral("Enter the student's unique code to add them to your school."),
+              .codeLabel = QStringLiteral("student's code"),
+              .addButton = QStringLiteral("Add student"),
+              .createIntro = QStringLiteral("Create a brand-new account for a student and add it to your school."),
+              .added = QStringLiteral("Student added!"),
+              .created = QStringLiteral("Student account created!"),
+              .noMatch = QStringLiteral("No matching student found for that code.")
+          },
+          .parent = {
+              .title = QStringLiteral("Manage parents"),
+              .listHeading = QStringLiteral("Your parents"),
+              .empty = QStringLiteral("No parents added yet."),
+              .linkIntro = QStringLiteral("Enter the parent's unique code to add them to your school."),
+              .codeLabel = QStringLiteral("parent's code"),
+              .addButton = QStringLiteral("Add parent"),
+              .createIntro = QStringLiteral("Create a brand-new account for a parent and add it to your school."),
+              .added = QStringLiteral("Parent added!"),
+              .created = QStringLiteral("Parent account created!"),
+              .noMatch = QStringLiteral("No matching parent found for that code.")
+          }
+         }},
+        {QStringLiteral("es"),
+         {
+          .linkTab = QStringLiteral("Vincular existente"),
+          .createTab = QStringLiteral("Crear nuevo"),
+          .nameLabel = QStringLiteral("Nombre"),
+          .emailLabel = QStringLiteral("Correo electrónico"),
+          .passwordLabel = QStringLiteral("Contraseña"),
+          .createButton = QStringLiteral("Crear cuenta"),
+          .createInvalid = QStringLiteral("Escriba un nombre, un correo electrónico y una contraseña de al menos 8 caracteres."),
+          .codeLine = QStringLiteral("Código: {code}"),
+          .loadFailed = QStringLiteral("No se pudo cargar: {error}"),
+          .failure = QStringLiteral("Algo salió mal. Inténtelo de nuevo."),
+          .requestSent = QStringLiteral("¡Solicitud enviada! {name} puede aceptarla en su pantalla de inicio."),
+          .waiting = QStringLiteral("Esperando a que acepte"),
+          .teacher = {
+              .title = QStringLiteral("Gestionar profesores"),
+              .listHeading = QStringLiteral("Sus profesores"),
+              .empty = QStringLiteral("Aún no ha añadido profesores."),
+              .linkIntro = QStringLiteral("Introduzca el código único del profesor para añadirlo a su escuela."),
+              .codeLabel = QStringLiteral("código del profesor"),
+              .addButton = QStringLiteral("Añadir profesor"),
+              .createIntro = QStringLiteral("Cree una cuenta nueva para un profesor y añádala a su escuela."),
+              .added = QStringLiteral("¡Profesor añadido!"),
+              .created = QStringLiteral("¡Cuenta de profesor creada!"),
+              .noMatch = QStringLiteral("No se encontró ningún profesor con ese código.")
+          },
+          .student = {
+              .title = QStringLiteral("Gestionar estudiantes"),
+              .listHeading = QStringLiteral("Sus estudiantes"),
+              .empty = QStringLiteral("Aún no ha añadido estudiantes."),
+              .linkIntro = QStringLiteral("Introduzca el código único del estudiante para añadirlo a su escuela."),
+              .codeLabel = QStringLiteral("código del estudiante"),
+              .addButton = QStringLiteral("Añadir estudiante"),
+              .createIntro = QStringLiteral("Cree una cuenta nueva para un estudiante y añádala a su escuela."),
+              .added = QStringLiteral("¡Estudiante añadido!"),
+              .created = QStringLiteral("¡Cuenta de estudiante creada!"),
+              .noMatch = QStringLiteral("No se encontró ningún estudiante con ese código.")
+          },
+          .parent = {
+              .title = QStringLiteral("Gestionar padres"),
+              .listHeading = QStringLiteral("Los padres de su escuela"),
+              .empty = QStringLiteral("Aún no ha añadido padres."),
+              .linkIntro = QStringLiteral("Introduzca el código único del padre o la madre para añadirlo a su escuela."),
+              .codeLabel = QStringLiteral("código del padre o la madre"),
+              .addButton = QStringLiteral("Añadir padre o madre"),
+              .createIntro = QStringLiteral("Cree una cuenta nueva para un padre o una madre y añádala a su escuela."),
+              .added = QStringLiteral("¡Padre o madre añadido!"),
+              .created = QStringLiteral("¡Cuenta de padre o madre creada!"),
+              .noMatch = QStringLiteral("No se encontró ningún padre o madre con ese código.")
+          }
+         }},
+        {QStringLiteral("af"),
+         {
+          .linkTab = QStringLiteral("Koppel bestaande"),
+          .createTab = QStringLiteral("Skep nuwe"),
+          .nameLabel = QStringLiteral("Naam"),
+          .emailLabel = QStringLiteral("E-pos"),
+          .passwordLabel = QStringLiteral("Wagwoord"),
+          .createButton = QStringLiteral("Skep rekening"),
+          .createInvalid = QStringLiteral("Vul 'n naam, e-pos en 'n wagwoord van minstens 8 karakters in."),
+          .codeLine = QStringLiteral("Kode: {code}"),
+          .loadFailed = QStringLiteral("Kon nie laai nie: {error}"),
+          .failure = QStringLiteral("Iets het skeefgeloop. Probeer asseblief weer."),
+          .requestSent = QStringLiteral("Versoek gestuur! {name} kan dit op hul tuisskerm aanvaar."),
+          .waiting = QStringLiteral("Wag dat hulle aanvaar"),
+          .teacher = {
+              .title = QStringLiteral("Bestuur onderwysers"),
+              .listHeading = QStringLiteral("U onderwysers"),
+              .empty = QStringLiteral("Nog geen onderwysers bygevoeg nie."),
+              .linkIntro = QStringLiteral("Voer die onderwyser se unieke kode in om hulle by u skool te voeg."),
+              .codeLabel = QStringLiteral("onderwyser se kode"),
+              .addButton = QStringLiteral("Voeg onderwyser by"),
+              .createIntro = QStringLiteral("Skep 'n splinternuwe rekening vir 'n onderwyser en voeg dit by u skool."),
+              .added = QStringLiteral("Onderwyser bygevoeg!"),
+              .created = QStringLiteral("Onderwyserrekening geskep!"),
+              .noMatch = QStringLiteral("Geen onderwyser met daardie kode gevind nie.")
+          },
+          .student = {
+              .title = QStringLiteral("Bestuur leerders"),
+              .listHeading = QStringLiteral("U leerders"),
+              .empty = QStringLiteral("Nog geen leerders bygevoeg nie."),
+              .linkIntro = QStringLiteral("Voer die leerder se unieke kode in om hulle by u skool te voeg."),
+              .codeLabel = QStringLiteral("leerder se kode"),
+              .addButton = QStringLiteral("Voeg leerder by"),
+              .createIntro = QStringLiteral("Skep 'n splinternuwe rekening vir 'n leerder en voeg dit by u skool."),
+              .added = QStringLiteral("Leerder bygevoeg!"),
+              .created = QStringLiteral("Leerderrekening geskep!"),
+              .noMatch = QStringLiteral("Geen leerder met daardie kode gevind nie.")
+          },
+          .parent = {
+              .title = QStringLiteral("Bestuur ouers"),
+              .listHeading = QStringLiteral("Ouers van u skool"),
+              .empty = QStringLiteral("Nog geen ouers bygevoeg nie."),
+              .linkIntro = QStringLiteral("Voer die ouer se unieke kode in om hulle by u skool te voeg."),
+              .codeLabel = QStringLiteral("ouer se kode"),
+              .addButton = QStringLiteral("Voeg ouer by"),
+              .createIntro = QStringLiteral("Skep 'n splinternuwe rekening vir 'n ouer en voeg dit by u skool."),
+              .added = QStringLiteral("Ouer bygevoeg!"),
+              .created = QStringLiteral("Ouerrekening geskep!"),
+              .noMatch = QStringLiteral("Geen ouer met daardie kode gevind nie.")
+          }
+         }},
+        {QStringLiteral("zu"),
+         {
+          .linkTab = QStringLiteral("Xhuma ekhona"),
+          .createTab = QStringLiteral("Dala entsha"),
+          .nameLabel = QStringLiteral("Igama"),
+          .emailLabel = QStringLiteral("I-imeyili"),
+          .passwordLabel = QStringLiteral("Iphasiwedi"),
+          .createButton = QStringLiteral("Dala i-akhawunti"),
+          .createInvalid = QStringLiteral("Faka igama, i-imeyili, nephasiwedi okungenani enezinhlamvu ezi-8."),
+          .codeLine = QStringLiteral("Ikhodi: {code}"),
+          .loadFailed = QStringLiteral("Asikwazanga ukulayisha: {error}"),
+          .failure = QStringLiteral("Kukhona okungahambanga kahle. Sicela uzame futhi."),
+          .requestSent = QStringLiteral("Isicelo sithunyelwe! U-{name} angasamukela esikrinini sakhe sasekhaya."),
+          .waiting = QStringLiteral("Kulindwe ukuthi bamukele"),
+          .teacher = {
+              .title = QStringLiteral("Phatha othisha"),
+              .listHeading = QStringLiteral("Othisha bakho"),
+              .empty = QStringLiteral("Awukengezi othisha okwamanje."),
+              .linkIntro = QStringLiteral("Faka ikhodi ehlukile kathisha ukuze umengeze esikoleni sakho."),
+              .codeLabel = QStringLiteral("ikhodi kathisha"),
+              .addButton = QStringLiteral("Engeza uthisha"),
+              .createIntro = QStringLiteral("Dalela uthisha i-akhawunti entsha bese uyengeza esikoleni sakho."),
+              .added = QStringLiteral("Uthisha wengeziwe!"),
+              .created = QStringLiteral("I-akhawunti kathisha idaliwe!"),
+              .noMatch = QStringLiteral("Akekho uthisha otholakele onaleyo khodi.")
+          },
+          .student = {
+              .title = QStringLiteral("Phatha abafundi"),
+              .listHeading = QStringLiteral("Abafundi bakho"),
+              .empty = QStringLiteral("Awukengezi abafundi okwamanje."),
+              .linkIntro = QStringLiteral("Faka ikhodi ehlukile yomfundi ukuze umengeze esikoleni sakho."),
+              .codeLabel = QStringLiteral("ikhodi yomfundi"),
+              .addButton = QStringLiteral("Engeza umfundi"),
+              .createIntro = QStringLiteral("Dalela umfundi i-akhawunti entsha bese uyengeza esikoleni sakho."),
+              .added = QStringLiteral("Umfundi wengeziwe!"),
+              .created = QStringLiteral("I-akhawunti yomfundi idaliwe!"),
+              .noMatch = QStringLiteral("Akekho umfundi otholakele onaleyo khodi.")
+          },
+          .parent = {
+              .title = QStringLiteral("Phatha abazali"),
+              .listHeading = QStringLiteral("Abazali besikole sakho"),
+              .empty = QStringLiteral("Awukengezi abazali okwamanje."),
+              .linkIntro = QStringLiteral("Faka ikhodi ehlukile yomzali ukuze umengeze esikoleni sakho."),
+              .codeLabel = QStringLiteral("ikhodi yomzali"),
+              .addButton = QStringLiteral("Engeza umzali"),
+              .createIntro = QStringLiteral("Dalela umzali i-akhawunti entsha bese uyengeza esikoleni sakho."),
+              .added = QStringLiteral("Umzali wengeziwe!"),
+              .created = QStringLiteral("I-akhawunti yomzali idaliwe!"),
+              .noMatch = QStringLiteral("Akekho umzali otholakele onaleyo khodi.")
+          }
+         }},
+        {QStringLiteral("st"),
+         {
+          .linkTab = QStringLiteral("Hokahanya e teng"),
+          .createTab = QStringLiteral("Theha e ntjha"),
+          .nameLabel = QStringLiteral("Lebitso"),
+          .emailLabel = QStringLiteral("Imeile"),
+          .passwordLabel = QStringLiteral("Phasewete"),
+          .createButton = QStringLiteral("Theha akhaonto"),
+          .createInvalid = QStringLiteral("Kenya lebitso, imeile, le phasewete ya bonyane ditlhaku tse 8."),
+          .codeLine = QStringLiteral("Khoutu: {code}"),
+          .loadFailed = QStringLiteral("Ha re a kgona ho laela: {error}"),
+          .failure = QStringLiteral("Ho na le se sa tsamaeng hantle. Ka kopo leka hape."),
+          .requestSent = QStringLiteral("Kopo e rometswe! {name} a ka e amohela skrineng sa hae sa lehae."),
+          .waiting = QStringLiteral("Ho emetswe hore ba amohele"),
+          .teacher = {
+              .title = QStringLiteral("Laola matitjhere"),
+              .listHeading = QStringLiteral("Matitjhere a hao"),
+              .empty = QStringLiteral("Ha o so kenye matitjhere."),
+              .linkIntro = QStringLiteral("Kenya khoutu e ikgethang ya titjhere ho mo kenya sekolong sa hao."),
+              .codeLabel = QStringLiteral("khoutu ya titjhere"),
+              .addButton = QStringLiteral("Kenya titjhere"),
+              .createIntro = QStringLiteral("Theha akhaonto e ntjha bakeng sa titjhere mme o e kenye sekolong sa hao."),
+              .added = QStringLiteral("Titjhere o kentswe!"),
+              .created = QStringLiteral("Akhaonto ya titjhere e thehilwe!"),
+              .noMatch = QStringLiteral("Ha ho titjhere ya fumanweng ka khoutu eo.")
+          },
+          .student = {
+              .title = QStringLiteral("Laola baithuti"),
+              .listHeading = QStringLiteral("Baithuti ba hao"),
+              .empty = QStringLiteral("Ha o so kenye baithuti."),
+              .linkIntro = QStringLiteral("Kenya khoutu e ikgethang ya moithuti ho mo kenya sekolong sa hao."),
+              .codeLabel = QStringLiteral("khoutu ya moithuti"),
+              .addButton = QStringLiteral("Kenya moithuti"),
+              .createIntro = QStringLiteral("Theha akhaonto e ntjha bakeng sa moithuti mme o e kenye sekolong sa hao."),
+              .added = QStringLiteral("Moithuti o kentswe!"),
+              .created = QStringLiteral("Akhaonto ya moithuti e thehilwe!"),
+              .noMatch = QStringLiteral("Ha ho moithuti ya fumanweng ka khoutu eo.")
+          },
+          .parent = {
+              .title = QStringLiteral("Laola batswadi"),
+              .listHeading = QStringLiteral("Batswadi ba sekolo sa hao"),
+              .empty = QStringLiteral("Ha o so kenye batswadi."),
+              .linkIntro = QStringLiteral("Kenya khoutu e ikgethang ya motswadi ho mo kenya sekolong sa hao."),
+              .codeLabel = QStringLiteral("khoutu ya motswadi"),
+              .addButton = QStringLiteral("Kenya motswadi"),
+              .createIntro = QStringLiteral("Theha akhaonto e ntjha bakeng sa motswadi mme o e kenye sekolong sa hao."),
+              .added = QStringLiteral("Motswadi o kentswe!"),
+              .created = QStringLiteral("Akhaonto ya motswadi e thehilwe!"),
+              .noMatch = QStringLiteral("Ha ho motswadi ya fumanweng ka khoutu eo.")
+          }
+         }},
+    };
+    return content;
+}
+
+} // namespace lumivra
