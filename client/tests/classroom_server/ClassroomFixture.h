@@ -5,11 +5,20 @@
 #include "support/SignedInServerFixture.h"
 
 #include <QHash>
+#include <QTest>
 
 namespace lumivra::testing {
 
 class ClassroomFixture : public SignedInServerFixture {
 protected:
+    // The server's last transactions (answered, not yet given back) finish
+    // before it is torn down: one resumed after its pool was freed corrupts the heap.
+    void TearDown() override
+    {
+        QTest::qWait(300);
+        SignedInServerFixture::TearDown();
+    }
+
     // Signs up `name` as `role` (who stays signed in); returns the id.
     QString account(const QString &name, PortalRole role)
     {
