@@ -6,9 +6,9 @@
 //     the upstream call and the answer; minus (1) that is the proxy's share;
 //  3. the proxy with the offline tutor, the same way;
 //  4. the offline tutor's own answer time over every mode and language.
-// Prints p50 / p99 / max per run. `--sample` prints one offline conversation.
+// Prints p50 / p99 / max per run. `--sample af` prints an offline homework conversation.
 //
-//   nilo_bench [--seconds 6] [--rate 50] [--url postgresql://superuser@host:port/postgres] [--sample]
+//   nilo_bench [--seconds 6] [--rate 50] [--url postgresql://superuser@host:port/postgres] [--sample en]
 //   (default URL: $LUMIVRA_TEST_DATABASE_URL)
 
 #include "BenchDatabase.h"
@@ -152,7 +152,7 @@ functions::nilo::TutorRequest offlineStart(const char *persona, const char *lang
 }
 
 // Every mode and language, six answers each, timed one by one.
-std::vector<double> timeOfflineTutor(bool printSample)
+std::vector<double> timeOfflineTutor(const QString &sampleLanguage)
 {
     const char *const personas[] = {"belief_builder", "vocab_helper", "homework_helper", "content_helper", "revision_master",
                                     "phonics_helper"};
@@ -168,7 +168,7 @@ std::vector<double> timeOfflineTutor(bool printSample)
                     timer.start();
                     const QString reply = functions::nilo::OfflineTutor::reply(request);
                     times.push_back(double(timer.nsecsElapsed()) / 1e6);
-                    if (printSample && round == 0 && QLatin1String(language) == QLatin1String("en")
+                    if (round == 0 && QLatin1String(language) == sampleLanguage
                         && QLatin1String(persona) == QLatin1String("homework_helper")) {
                         std::printf("  student: %s\n  Nilo:    %s\n", qPrintable(request.turns.last().text), qPrintable(reply));
                     }
@@ -195,12 +195,13 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("rate"), QStringLiteral("Requests per second of the open loops."), QStringLiteral("n"),
                       QStringLiteral("50")});
     parser.addOption({QStringLiteral("url"), QStringLiteral("Superuser URL of a running cluster."), QStringLiteral("url")});
-    parser.addOption({QStringLiteral("sample"), QStringLiteral("Print an offline conversation.")});
+    parser.addOption({QStringLiteral("sample"), QStringLiteral("Print an offline homework conversation in this language."),
+                      QStringLiteral("language")});
     parser.process(app);
     const int seconds = parser.value(QStringLiteral("seconds")).toInt();
     const double rate = parser.value(QStringLiteral("rate")).toDouble();
 
-    const std::vector<double> offline = timeOfflineTutor(parser.isSet(QStringLiteral("sample")));
+    const std::vector<double> offline = timeOfflineTutor(parser.value(QStringLiteral("sample")));
     std::printf("offline tutor, answer alone           p50 %6.3f ms  p99 %6.3f ms  max %7.3f ms  (%zu answers)\n",
                 percentile(offline, 0.5), percentile(offline, 0.99), percentile(offline, 1.0), offline.size());
 

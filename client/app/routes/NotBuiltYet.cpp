@@ -16,7 +16,6 @@ void markNotBuiltYet(ScreenRegistrar &r)
     r.notBuiltYet("/admin/analytics", QStringLiteral("Download analytics"));
     r.notBuiltYet("/admin/coaching", QStringLiteral("Coaching purchases"));
     r.notBuiltYet("/become-agent", QStringLiteral("Become an agent"));
-    r.notBuiltYet("/agent/account", QStringLiteral("Manage account"));
     r.notBuiltYet("/agent/demo", QStringLiteral("Demo mode"));
     r.notBuiltYet("/agent/resources", QStringLiteral("Marketing resources"));
     r.notBuiltYet("/agent/resources/business-card", QStringLiteral("Business card"));
@@ -31,7 +30,6 @@ void markNotBuiltYet(ScreenRegistrar &r)
     r.notBuiltYet("/parent/child-messages/:childId/:conversationId", QStringLiteral("Conversation"));
     r.notBuiltYet("/messaging", QStringLiteral("Messages"));
     r.notBuiltYet("/messaging/:id", QStringLiteral("Chat"));
-    r.notBuiltYet("/student/lessons/phonics-helper", QStringLiteral("Nilo Phonics Helper"));
     r.notBuiltYet("/student/lessons/phonics", QStringLiteral("Phonics"));
     r.notBuiltYet("/student/lessons/phonics/game", QStringLiteral("Phonics games"));
     r.notBuiltYet("/student/lessons/phonics/game/memory", QStringLiteral("Memory Match"));
@@ -43,13 +41,6 @@ void markNotBuiltYet(ScreenRegistrar &r)
     r.notBuiltYet("/student/lessons/reading", QStringLiteral("Reading"));
     r.notBuiltYet("/student/lessons/reading/:lessonId", QStringLiteral("Reading lesson"));
     r.notBuiltYet("/student/lessons/reading/:lessonId/exercise", QStringLiteral("Reading exercise"));
-    r.notBuiltYet("/student/assessment", QStringLiteral("Self-assessments"));
-    r.notBuiltYet("/student/assessment/:key", QStringLiteral("Self-assessment"));
-    r.notBuiltYet("/student/beliefs/nilo", QStringLiteral("Nilo Belief Builder"));
-    r.notBuiltYet("/student/vocab/nilo", QStringLiteral("Nilo Vocab Helper"));
-    r.notBuiltYet("/student/homework/assist", QStringLiteral("Nilo Homework Helper"));
-    r.notBuiltYet("/student/homework/subject-helper", QStringLiteral("Nilo Subject Helper"));
-    r.notBuiltYet("/student/revision/chat", QStringLiteral("Revision Master"));
     r.notBuiltYet("/student/homework", QStringLiteral("Homework Diary"));
     r.notBuiltYet("/student/revision", QStringLiteral("Revision Master"));
     r.notBuiltYet("/student/game", QStringLiteral("Vey Game"));

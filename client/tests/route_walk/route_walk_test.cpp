@@ -107,6 +107,8 @@ TEST_F(RouteWalk, EveryRouteOpensForEachVisitorWithoutErrors)
     };
 
     for (int round = 0; round < rounds; ++round) {
+        // Nilo's per-student limit (20 questions a minute) is for people, not for many rounds of this walk.
+        exec(QStringLiteral("delete from private.nilo_usage"));
         // As a test run: every route.
         testRunActiveProvider().activate();
         const Visitor testRun{.kind = Visitor::Kind::TestRun};

@@ -13,6 +13,8 @@ namespace lumivra::functions::nilo {
 
 namespace {
 
+constexpr int kNiloTextFactor = 4;
+
 // The picture types a photo may have, with the bytes each starts with.
 bool photoLooksLike(const QByteArray &bytes, const QString &type)
 {
@@ -47,7 +49,9 @@ ChatTurn readTurn(const QJsonValue &value, const config::NiloSettings &limits, i
     ChatTurn turn;
     turn.fromStudent = role == QLatin1String("user");
     turn.text = text.toString();
-    if (turn.text.size() > limits.maxTextChars) {
+    // Nilo's own answers come back in the history and may run longer than a student's message.
+    const qint64 textLimit = qint64(limits.maxTextChars) * (turn.fromStudent ? 1 : kNiloTextFactor);
+    if (turn.text.size() > textLimit) {
         refuse(413, "A message is too long for Nilo. Please make it shorter.");
     }
     const QString encoded = message.value(QStringLiteral("imageBase64")).toString();

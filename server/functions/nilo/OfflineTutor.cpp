@@ -239,9 +239,12 @@ QString OfflineTutor::reply(const TutorRequest &request)
     const bool vocab = persona == Persona::VocabHelper;
     const QString word = vocab && answered > 0 ? findWord(last.text) : QString();
     const std::optional<Sum> sum = findSum(text);
-    const bool stuck = containsAny(text, material.stuckWords);
-    const bool thanked = containsAny(text, material.thanksWords);
-    const bool asked = text.trimmed().endsWith(QLatin1Char('?')) || containsAny(text, material.questionWords);
+    // Students often write in English whatever the language of the screen.
+    const TutorMaterial &english = englishMaterial();
+    const bool stuck = containsAny(text, material.stuckWords) || containsAny(text, english.stuckWords);
+    const bool thanked = containsAny(text, material.thanksWords) || containsAny(text, english.thanksWords);
+    const bool asked = text.trimmed().endsWith(QLatin1Char('?')) || containsAny(text, material.questionWords)
+                       || containsAny(text, english.questionWords);
 
     QHash<QString, QString> values;
     values.insert(QStringLiteral("topic"), topic);

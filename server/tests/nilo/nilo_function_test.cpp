@@ -113,6 +113,9 @@ TEST_F(NiloFunction, RequestsPastALimitAreRefusedWith413)
         {"too many turns", niloBody("homework_helper", "en", longChat), str("This chat is too long for Nilo. Please start a new chat.")},
         {"a text too long", niloBody("homework_helper", "en", QJsonArray{turn("user", QString(201, QLatin1Char('a')))}),
          str("A message is too long for Nilo. Please make it shorter.")},
+        {"one of Nilo's turns too long", niloBody("homework_helper", "en", QJsonArray{turn("model", QString(801, QLatin1Char('n'))),
+                                                                                 turn("user", str("ok"))}),
+         str("A message is too long for Nilo. Please make it shorter.")},
         {"too many photos", niloBody("homework_helper", "en", threePhotos),
          str("There are too many photos in this chat for Nilo. Please start a new chat to send another.")},
         {"a photo too large", niloBody("homework_helper", "en", QJsonArray{turn("user", str("x"), fakeJpeg(2049))}),
@@ -128,7 +131,7 @@ TEST_F(NiloFunction, RequestsPastALimitAreRefusedWith413)
     EXPECT_EQ(huge.status, 413);
     EXPECT_FALSE(AccountClient::error(huge).isEmpty());
     // Just inside every limit is fine.
-    const QJsonArray full{turn("user", QString(200, QLatin1Char('a')), fakeJpeg(2048)), turn("model", str("b")),
+    const QJsonArray full{turn("user", QString(200, QLatin1Char('a')), fakeJpeg(2048)), turn("model", QString(800, QLatin1Char('b'))),
                           turn("user", str("c"), fakeJpeg(2048)), turn("model", str("d")), turn("user", str("e"))};
     EXPECT_EQ(ask(niloBody("homework_helper", "en", full), student).status, 200);
     EXPECT_EQ(usage(), str("1"));

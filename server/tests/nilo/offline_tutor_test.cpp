@@ -214,6 +214,16 @@ TEST(OfflineTutor, MovesFromQuestionsToStepsToChecksAndReactsToTheStudent)
         }
     }
 
+    // Written in English on an Afrikaans screen: understood, answered in Afrikaans.
+    for (const auto &[text, lines] : {std::pair{"I don't know", &afrikaansMaterial().stuck},
+                                      std::pair{"Thank you!", &afrikaansMaterial().thanks}}) {
+        TutorRequest mixed = start("homework_helper", "af", str("Hi Nilo, I need help with my homework."));
+        answerAndKeep(mixed);
+        mixed.turns.append(ChatTurn{true, str(text), {}, {}});
+        const QString reply = OfflineTutor::reply(mixed);
+        EXPECT_TRUE(hasLine(reply, *lines)) << reply.toStdString();
+    }
+
     // The vocabulary helper works with the word the student asks about.
     TutorRequest vocab = start("vocab_helper", "en", str("Hi Nilo, I'd like help learning a new word."));
     answerAndKeep(vocab);

@@ -1,0 +1,67 @@
+#include "features/student/nilo/content/AiChatContent.h"
+
+namespace lumivra {
+
+const LocalizedMap<AiChatContent> &aiChatContent()
+{
+    static const LocalizedMap<AiChatContent> content{
+        {QStringLiteral("en"),
+         {.connectionFailed = QStringLiteral("Could not reach Nilo. Please check your connection and try again."),
+          .answerFailed = QStringLiteral("Nilo had trouble responding. Please try again."),
+          .attachPhoto = QStringLiteral("Attach a photo"),
+          .inputHint = QStringLiteral("Type your message..."),
+          .referenceCaption = QStringLiteral("🔎 {title} — via Wikipedia"),
+          .photoAttached = QStringLiteral("(photo attached)"),
+          .removePhoto = QStringLiteral("Remove the photo"),
+          .send = QStringLiteral("Send"),
+          .photoUnreadable = QStringLiteral("That file could not be opened as a picture."),
+          .pickPhoto = QStringLiteral("Choose a photo")}},
+        {QStringLiteral("es"),
+         {.connectionFailed = QStringLiteral("No se pudo conectar con Nilo. Revisa tu conexión e inténtalo de nuevo."),
+          .answerFailed = QStringLiteral("Nilo tuvo problemas para responder. Inténtalo de nuevo."),
+          .attachPhoto = QStringLiteral("Adjuntar una foto"),
+          .inputHint = QStringLiteral("Escribe tu mensaje..."),
+          .referenceCaption = QStringLiteral("🔎 {title} — vía Wikipedia"),
+          .photoAttached = QStringLiteral("(foto adjunta)"),
+          .removePhoto = QStringLiteral("Quitar la foto"),
+          .send = QStringLiteral("Enviar"),
+          .photoUnreadable = QStringLiteral("Ese archivo no se pudo abrir como imagen."),
+          .pickPhoto = QStringLiteral("Elige una foto")}},
+        {QStringLiteral("af"),
+         {.connectionFailed = QStringLiteral("Kon Nilo nie bereik nie. Kyk asseblief jou verbinding en probeer weer."),
+          .answerFailed = QStringLiteral("Nilo kon nie mooi antwoord nie. Probeer asseblief weer."),
+          .attachPhoto = QStringLiteral("Heg 'n foto aan"),
+          .inputHint = QStringLiteral("Tik jou boodskap..."),
+          .referenceCaption = QStringLiteral("🔎 {title} — via Wikipedia"),
+          .photoAttached = QStringLiteral("(foto aangeheg)"),
+          .removePhoto = QStringLiteral("Verwyder die foto"),
+          .send = QStringLiteral("Stuur"),
+          .photoUnreadable = QStringLiteral("Daardie lêer kon nie as 'n prent oopgemaak word nie."),
+          .pickPhoto = QStringLiteral("Kies 'n foto")}},
+        {QStringLiteral("zu"),
+         {.connectionFailed = QStringLiteral("Asikwazanga ukuxhumana no-Nilo. Sicela uhlole uxhumano lwakho bese uzama futhi."),
+          .answerFailed = QStringLiteral("U-Nilo ube nenkinga yokuphendula. Sicela uzame futhi."),
+          .attachPhoto = QStringLiteral("Namathisela isithombe"),
+          .inputHint = QStringLiteral("Bhala umlayezo wakho..."),
+          .referenceCaption = QStringLiteral("🔎 {title} — kusuka ku-Wikipedia"),
+          .photoAttached = QStringLiteral("(kunamathiselwe isithombe)"),
+          .removePhoto = QStringLiteral("Susa isithombe"),
+          .send = QStringLiteral("Thumela"),
+          .photoUnreadable = QStringLiteral("Lelo fayela alikwazanga ukuvulwa njengesithombe."),
+          .pickPhoto = QStringLiteral("Khetha isithombe")}},
+        {QStringLiteral("st"),
+         {.connectionFailed = QStringLiteral("Ha re a kgona ho fihla ho Nilo. Ka kopo hlahloba kgokahano ya hao, o leke hape."),
+          .answerFailed = QStringLiteral("Nilo o bile le bothata ba ho araba. Ka kopo leka hape."),
+          .attachPhoto = QStringLiteral("Hokela foto"),
+          .inputHint = QStringLiteral("Ngola molaetsa wa hao..."),
+          .referenceCaption = QStringLiteral("🔎 {title} — ho tswa ho Wikipedia"),
+          .photoAttached = QStringLiteral("(foto e hoketswe)"),
+          .removePhoto = QStringLiteral("Tlosa foto"),
+          .send = QStringLiteral("Romela"),
+          .photoUnreadable = QStringLiteral("Faele eo ha e a ka ya bulwa e le setshwantsho."),
+          .pickPhoto = QStringLiteral("Kgetha foto")}},
+    };
+    return content;
+}
+
+} // namespace lumivra
