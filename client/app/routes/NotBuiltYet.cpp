@@ -16,7 +16,6 @@ void markNotBuiltYet(ScreenRegistrar &r)
     r.notBuiltYet("/admin/analytics", QStringLiteral("Download analytics"));
     r.notBuiltYet("/admin/coaching", QStringLiteral("Coaching purchases"));
     r.notBuiltYet("/become-agent", QStringLiteral("Become an agent"));
-    r.notBuiltYet("/agent/account", QStringLiteral("Manage account"));
     r.notBuiltYet("/agent/demo", QStringLiteral("Demo mode"));
     r.notBuiltYet("/agent/resources", QStringLiteral("Marketing resources"));
     r.notBuiltYet("/agent/resources/business-card", QStringLiteral("Business card"));
@@ -41,8 +40,6 @@ void markNotBuiltYet(ScreenRegistrar &r)
     r.notBuiltYet("/student/lessons/reading", QStringLiteral("Reading"));
     r.notBuiltYet("/student/lessons/reading/:lessonId", QStringLiteral("Reading lesson"));
     r.notBuiltYet("/student/lessons/reading/:lessonId/exercise", QStringLiteral("Reading exercise"));
-    r.notBuiltYet("/student/assessment", QStringLiteral("Self-assessments"));
-    r.notBuiltYet("/student/assessment/:key", QStringLiteral("Self-assessment"));
     r.notBuiltYet("/student/vocab/add", QStringLiteral("Add a word"));
     r.notBuiltYet("/student/vocab/:id", QStringLiteral("Word"));
     r.notBuiltYet("/student/vocab", QStringLiteral("Vocab Builder"));

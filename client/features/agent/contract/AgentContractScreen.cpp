@@ -45,13 +45,12 @@ QString failureMessage(std::exception_ptr error)
     try {
         std::rethrow_exception(error);
     } catch (const FunctionError &failure) {
-        return failure.errorText().isEmpty() ? failure.message() : failure.errorText();
-    } catch (const BackendError &failure) {
-        return failure.message();
-    } catch (const std::exception &failure) {
-        return QString::fromUtf8(failure.what());
+        if (!failure.errorText().isEmpty()) {
+            return failure.errorText();
+        }
+    } catch (...) {
     }
-    return {};
+    return errorMessage(error);
 }
 
 QLabel *wrapped(const QString &text, QWidget *parent, const QString &style)
