@@ -42,8 +42,6 @@ void markNotBuiltYet(ScreenRegistrar &r)
     r.notBuiltYet("/student/lessons/reading", QStringLiteral("Reading"));
     r.notBuiltYet("/student/lessons/reading/:lessonId", QStringLiteral("Reading lesson"));
     r.notBuiltYet("/student/lessons/reading/:lessonId/exercise", QStringLiteral("Reading exercise"));
-    r.notBuiltYet("/student/assessment", QStringLiteral("Self-assessments"));
-    r.notBuiltYet("/student/assessment/:key", QStringLiteral("Self-assessment"));
     r.notBuiltYet("/student/vocab/add", QStringLiteral("Add a word"));
     r.notBuiltYet("/student/vocab/:id", QStringLiteral("Word"));
     r.notBuiltYet("/student/vocab", QStringLiteral("Vocab Builder"));
