@@ -31,8 +31,6 @@ void markNotBuiltYet(ScreenRegistrar &r)
     r.notBuiltYet("/messaging", QStringLiteral("Messages"));
     r.notBuiltYet("/messaging/:id", QStringLiteral("Chat"));
     r.notBuiltYet("/student/lessons/phonics", QStringLiteral("Phonics"));
-    r.notBuiltYet("/student/lessons/phonics/game", QStringLiteral("Phonics games"));
-    r.notBuiltYet("/student/lessons/phonics/game/memory", QStringLiteral("Memory Match"));
     r.notBuiltYet("/student/lessons/phonics/game/sort", QStringLiteral("Word Sort"));
     r.notBuiltYet("/student/lessons/phonics/game/build", QStringLiteral("Word Builder"));
     r.notBuiltYet("/student/lessons/phonics/:categoryId", QStringLiteral("Phonics"));
