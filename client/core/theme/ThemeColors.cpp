@@ -80,6 +80,7 @@ QString themeStyle(QString styleSheet)
         {QStringLiteral("{attentionHeading}"), theme_colors::attentionHeading},
         {QStringLiteral("{swatchBlue}"), theme_colors::swatchBlue},
         {QStringLiteral("{swatchPurple}"), theme_colors::swatchPurple},
+        {QStringLiteral("{stickerOutline}"), theme_colors::stickerOutline},
     };
     if (!styleSheet.contains(QLatin1Char('{'))) {
         return styleSheet;

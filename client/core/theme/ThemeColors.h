@@ -81,6 +81,13 @@ inline constexpr QRgb attentionHeading = 0xFF78350F;
 inline constexpr QRgb swatchBlue = 0xFF2563EB;      // the picture-it colours
 inline constexpr QRgb swatchPurple = 0xFF9333EA;
 inline constexpr QRgb nearBlack = 0xDE000000; // 87 % black
+inline constexpr QRgb stickerOutline = 0xFF2B2B2B;  // the phonics screens' sticker outlines and shadows
+inline constexpr QRgb gameMemory = 0xFF4ECDC4;      // the phonics games' menu cards
+inline constexpr QRgb gameSort = 0xFFFF9F45;
+inline constexpr QRgb gameBuilder = 0xFFFF6FA0;
+inline constexpr QRgb cardBack = 0xFF2196F3;        // a face-down game card
+inline constexpr QRgb cardFace = 0xFFBBDEFB;        // a face-up game card
+inline constexpr QRgb cardMatched = 0xFFC8E6C9;     // a matched game card
 } // namespace theme_colors
 
 // "#RRGGBB" of a named colour, for style sheets.

@@ -11,7 +11,11 @@
 
 #include "CoroSync.h"
 
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -168,4 +172,77 @@ TEST_F(AgentAccountTest, ARefusedSaveShowsTheReasonAndKeepsWhatWasTyped)
     EXPECT_EQ(screen->failureText(), QStringLiteral("Could not save: This account has no agent record."));
     EXPECT_EQ(screen->bankField()->text(), QStringLiteral("999"));
     EXPECT_TRUE(screen->saveButton()->isEnabled());
+}
+
+TEST(AgentPayout, ACompletedFormIsSentWithTheContentTypeOfItsName)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"w8ben.pdf", "application/pdf"}, {"SCAN.PDF", "application/pdf"}, {"form.png", "image/png"},
+        {"form.JPG", "image/jpeg"},       {"form.jpeg", "image/jpeg"},    {"form.tiff", "application/octet-stream"},
+    };
+    for (const auto &[name, type] : cases) {
+        EXPECT_EQ(taxFormContentType(QString::fromLatin1(name)), QString::fromLatin1(type)) << name;
+    }
+    EXPECT_TRUE(taxFormAddress(true).toString().endsWith(QLatin1String("f1099nec.pdf")));
+    EXPECT_TRUE(taxFormAddress(false).toString().endsWith(QLatin1String("fw8ben.pdf")));
+}
+
+TEST_F(AgentAccountTest, AGoldAgentSeesTheCodeLockedAndNoSaveButton)
+{
+    becomeNewAgent(QStringLiteral("gold"));
+    open();
+    EXPECT_FALSE(screen->codeField()->isEnabled());
+    EXPECT_TRUE(screen->saveCodeButton()->isHidden());
+    EXPECT_EQ(screen->codeNote()->text(),
+              QStringLiteral("Platinum tier lets you customize this code — you're currently on Gold."));
+}
+
+TEST_F(AgentAccountTest, APlatinumAgentChangesTheCodeInCapitals)
+{
+    becomeNewAgent(QStringLiteral("platinum"));
+    open();
+    ASSERT_TRUE(screen->codeField()->isEnabled());
+    screen->codeField()->edit()->clear();
+    QTest::keyClicks(screen->codeField()->edit(), QStringLiteral("nia2024"));
+    EXPECT_EQ(screen->codeField()->text(), QStringLiteral("NIA2024"));
+    click(screen->saveCodeButton());
+    ASSERT_TRUE(waitUntil([&] { return !screen->codeLine().isEmpty(); }, 10000));
+    EXPECT_EQ(screen->codeLine(), QStringLiteral("Code updated!"));
+    EXPECT_EQ(server->database().scalar(QStringLiteral("select unique_code from public.profiles where id = '%1'")
+                                            .arg(me)
+                                            .toUtf8()),
+              QStringLiteral("NIA2024"));
+    // The database's refusal reads alone.
+    screen->codeField()->edit()->clear();
+    QTest::keyClicks(screen->codeField()->edit(), QStringLiteral("ab"));
+    click(screen->saveCodeButton());
+    ASSERT_TRUE(waitUntil([&] { return screen->codeLine() != QLatin1String("Code updated!") && !screen->codeLine().isEmpty(); },
+                          10000));
+    EXPECT_EQ(screen->codeLine(), QStringLiteral("Use 4 to 20 letters and numbers."));
+}
+
+TEST_F(AgentAccountTest, TheTaxFormFollowsTheCitizenshipAnswerAndIsSentBack)
+{
+    becomeNewAgent(QStringLiteral("free"));
+    sql(QStringLiteral("update public.agents set is_us_citizen = null where id = '%1'").arg(me));
+    open();
+    EXPECT_FALSE(screen->downloadButton()->isEnabled());
+    click(screen->citizenButton(true));
+    EXPECT_TRUE(screen->downloadButton()->isEnabled());
+    EXPECT_EQ(screen->downloadButton()->text(), QStringLiteral("Download 1099-NEC form"));
+    click(screen->citizenButton(false));
+    EXPECT_EQ(screen->downloadButton()->text(), QStringLiteral("Download W-8BEN form"));
+    click(screen->citizenButton(false)); // tapping the chosen answer clears it
+    EXPECT_FALSE(screen->downloadButton()->isEnabled());
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("W8BEN-SIGNED.PDF"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.7 completed form");
+    file.close();
+    runSync(screen->sendForm(path));
+    EXPECT_EQ(screen->formLine(), QStringLiteral("Sent! We'll review it and confirm once it's on file."));
+    EXPECT_EQ(server->database().scalar("select filename || ' ' || content_type from public.tax_form_submissions"),
+              QStringLiteral("W8BEN-SIGNED.PDF application/pdf"));
 }

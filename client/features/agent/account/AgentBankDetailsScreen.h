@@ -7,6 +7,7 @@
 #include <qcoro/qcorotask.h>
 
 class QLabel;
+class QPushButton;
 
 namespace lumivra {
 
@@ -16,8 +17,9 @@ class BusyButton;
 class ErrorLine;
 } // namespace widgets
 
-// "/agent/account": the agent's payout details, and the stop where the router
-// keeps a new agent until they are saved (then the plans follow).
+// "/agent/account": the agent code (Platinum agents change it), the payout
+// details (the stop where the router keeps a new agent until they are saved;
+// then the plans follow) and the tax form, downloaded and sent back.
 class AgentBankDetailsScreen final : public QWidget {
     Q_OBJECT
 public:
@@ -31,10 +33,21 @@ public:
     [[nodiscard]] QWidget *saveButton() const;
     [[nodiscard]] QString failureText() const;
     [[nodiscard]] QString successText() const;
+    [[nodiscard]] FormField *codeField() const { return m_code; }
+    [[nodiscard]] QLabel *codeNote() const { return m_codeNote; }
+    [[nodiscard]] QPushButton *saveCodeButton() const;
+    [[nodiscard]] QString codeLine() const;
+    [[nodiscard]] QPushButton *citizenButton(bool usCitizen) const { return usCitizen ? m_usCitizen : m_notUsCitizen; }
+    [[nodiscard]] QPushButton *downloadButton() const { return m_download; }
+    [[nodiscard]] QString formLine() const;
+    // Sends the completed tax form at `path` (what the file chooser hands over).
+    QCoro::Task<void> sendForm(QString path);
 
 private:
     QCoro::Task<void> load();
     QCoro::Task<void> save();
+    QCoro::Task<void> saveCode();
+    void chooseCitizen(bool usCitizen);
     void showState();
 
     AgentPayout m_payout;
@@ -47,6 +60,23 @@ private:
     widgets::ErrorLine *m_failure = nullptr;
     QLabel *m_success = nullptr;
     widgets::BusyButton *m_save = nullptr;
+
+    std::optional<bool> m_citizen;
+    SubscriptionTier m_tier = SubscriptionTier::Free; // the last tier the profile showed
+    bool m_savingCode = false;
+    bool m_sending = false;
+    FormField *m_code = nullptr;
+    QLabel *m_codeNote = nullptr;
+    widgets::ErrorLine *m_codeFailure = nullptr;
+    QLabel *m_codeSuccess = nullptr;
+    widgets::BusyButton *m_saveCode = nullptr;
+    QLabel *m_onFile = nullptr;
+    QPushButton *m_usCitizen = nullptr;
+    QPushButton *m_notUsCitizen = nullptr;
+    QPushButton *m_download = nullptr;
+    widgets::BusyButton *m_send = nullptr;
+    widgets::ErrorLine *m_formFailure = nullptr;
+    QLabel *m_formSuccess = nullptr;
 };
 
 } // namespace lumivra

@@ -1,6 +1,7 @@
 #include "features/agent/account/data/AgentPayout.h"
 
 #include "core/supabase/Supabase.h"
+#include "features/shared/subscription/data/CheckoutCall.h"
 
 #include <QJsonArray>
 
@@ -27,6 +28,32 @@ bool showsOnboardingBanner(const AgentPayout &payout, SubscriptionTier tier)
     return payout.onboardingGateRequired && !payout.onboardingTaxSubmitted && tier != SubscriptionTier::Platinum;
 }
 
+QString taxFormContentType(const QString &fileName)
+{
+    const QString name = fileName.toLower();
+    if (name.endsWith(QLatin1String(".pdf"))) {
+        return QStringLiteral("application/pdf");
+    }
+    if (name.endsWith(QLatin1String(".png"))) {
+        return QStringLiteral("image/png");
+    }
+    if (name.endsWith(QLatin1String(".jpg")) || name.endsWith(QLatin1String(".jpeg"))) {
+        return QStringLiteral("image/jpeg");
+    }
+    return QStringLiteral("application/octet-stream");
+}
+
+QUrl taxFormAddress(bool usCitizen)
+{
+    const QString configured =
+        qEnvironmentVariable(usCitizen ? "LUMIVRA_1099NEC_URL" : "LUMIVRA_W8BEN_URL").trimmed();
+    if (!configured.isEmpty()) {
+        return QUrl(configured);
+    }
+    return QUrl(usCitizen ? QStringLiteral("https://www.irs.gov/pub/irs-pdf/f1099nec.pdf")
+                          : QStringLiteral("https://www.irs.gov/pub/irs-pdf/fw8ben.pdf"));
+}
+
 QCoro::Task<AgentPayout> AgentAccountRepository::load(QString agentId) const
 {
     PostgrestQuery query = supabase().from(QStringLiteral("agents"));
@@ -49,6 +76,21 @@ QCoro::Task<void> AgentAccountRepository::saveDetails(QString bankAccountNumber,
         {QStringLiteral("p_is_us_citizen"), isUsCitizen ? QJsonValue(*isUsCitizen) : QJsonValue(QJsonValue::Null)},
     };
     co_await supabase().rpc(QStringLiteral("update_own_agent_bank_details"), params);
+}
+
+QCoro::Task<void> AgentAccountRepository::saveCode(QString code) const
+{
+    const QJsonObject params{{QStringLiteral("p_code"), code.trimmed()}};
+    co_await supabase().rpc(QStringLiteral("update_own_agent_code"), params);
+}
+
+QCoro::Task<void> AgentAccountRepository::sendTaxForm(QString fileName, QByteArray bytes, QString fallback) const
+{
+    const QJsonObject attachment{{QStringLiteral("filename"), fileName},
+                                 {QStringLiteral("contentBase64"), QString::fromLatin1(bytes.toBase64())},
+                                 {QStringLiteral("contentType"), taxFormContentType(fileName)}};
+    const QJsonObject body{{QStringLiteral("attachment"), attachment}};
+    co_await callFunctionOrFail(QStringLiteral("submit-tax-form"), body, fallback);
 }
 
 } // namespace lumivra
