@@ -22,6 +22,15 @@ AppLayers::AppLayers(QWidget *parent)
     restack();
 }
 
+AppLayers::~AppLayers()
+{
+    // The window hides its children while it is destroyed, which stops their clocks.
+    for (AnimatedOverlay *layer : {static_cast<AnimatedOverlay *>(m_holidayOverlay),
+                                   static_cast<AnimatedOverlay *>(m_seasonalOverlay)}) {
+        disconnect(&layer->clock(), nullptr, this, nullptr);
+    }
+}
+
 PackGradientBackground *AppLayers::gradient() const
 {
     return m_background->gradient();

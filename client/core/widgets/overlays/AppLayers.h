@@ -23,6 +23,7 @@ class AppLayers final : public QWidget {
     Q_OBJECT
 public:
     explicit AppLayers(QWidget *parent = nullptr);
+    ~AppLayers() override;
 
     void setScreen(QWidget *screen);
     QWidget *screen() const { return m_screen; }
