@@ -22,7 +22,6 @@ void markNotBuiltYet(ScreenRegistrar &r)
     r.notBuiltYet("/agent/resources/poster", QStringLiteral("Poster"));
     r.notBuiltYet("/school/agency", QStringLiteral("Agency"));
     r.notBuiltYet("/school/newsletters", QStringLiteral("Newsletters"));
-    r.notBuiltYet("/teacher/class/:id", QStringLiteral("Class"));
     r.notBuiltYet("/teacher/game-progress", QStringLiteral("Game progress"));
     r.notBuiltYet("/teacher/homework/assign", QStringLiteral("Assign homework"));
     r.notBuiltYet("/teacher/homework/:id", QStringLiteral("Homework"));
@@ -40,16 +39,11 @@ void markNotBuiltYet(ScreenRegistrar &r)
     r.notBuiltYet("/student/lessons/reading", QStringLiteral("Reading"));
     r.notBuiltYet("/student/lessons/reading/:lessonId", QStringLiteral("Reading lesson"));
     r.notBuiltYet("/student/lessons/reading/:lessonId/exercise", QStringLiteral("Reading exercise"));
-    r.notBuiltYet("/student/vocab/add", QStringLiteral("Add a word"));
-    r.notBuiltYet("/student/vocab/:id", QStringLiteral("Word"));
-    r.notBuiltYet("/student/vocab", QStringLiteral("Vocab Builder"));
     r.notBuiltYet("/student/homework", QStringLiteral("Homework Diary"));
     r.notBuiltYet("/student/revision", QStringLiteral("Revision Master"));
     r.notBuiltYet("/student/game", QStringLiteral("Vey Game"));
-    r.notBuiltYet("/teacher/class", QStringLiteral("Class"));
     r.notBuiltYet("/teacher/homework", QStringLiteral("Homework"));
     r.notBuiltYet("/parent/homework", QStringLiteral("Homework"));
-    r.notBuiltYet("/parent/vocab", QStringLiteral("Add Vocab"));
 }
 
 } // namespace lumivra

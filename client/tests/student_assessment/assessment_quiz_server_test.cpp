@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QWheelEvent>
+#include <QApplication>
 
 using namespace lumivra;
 using namespace lumivra::testing;
@@ -168,6 +170,11 @@ TEST_F(AssessmentServer, TheQuizScreenSubmitsThroughItsButtonAndShowsTheScoreOut
         EXPECT_EQ(slider->maximum(), 10);
         slider->setValue(10);
     }
+    // The wheel over a slider scrolls the page and leaves the answer alone.
+    QWheelEvent wheel(QPointF(5, 5), screen.sliders()[0]->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(screen.sliders()[0], &wheel);
+    EXPECT_EQ(screen.sliders()[0]->value(), 10);
     screen.sliders()[4]->setValue(9);
     EXPECT_EQ(screen.quiz()->answers()[4], 9);
     EXPECT_EQ(screen.findChild<QLabel *>(QStringLiteral("answerValue5"))->text(), QStringLiteral("9"));

@@ -17,6 +17,7 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace lumivra {
 
@@ -41,6 +42,15 @@ QLabel *quizLabel(const QString &text, const QString &style, QWidget *parent)
     label->setStyleSheet(themeStyle(style));
     return label;
 }
+
+// The wheel scrolls the page: a pointer passing over a slider never changes an answer.
+class AnswerSlider final : public QSlider {
+public:
+    explicit AnswerSlider(QWidget *parent) : QSlider(Qt::Horizontal, parent) {}
+
+protected:
+    void wheelEvent(QWheelEvent *event) override { event->ignore(); }
+};
 
 // One page of the quiz: a scrolling column of blocks.
 QVBoxLayout *pageColumn(QWidget *page, int width)
@@ -117,7 +127,7 @@ QWidget *AssessmentQuizScreen::buildQuestions(QWidget *parent)
 
         auto *sliderRow = new QHBoxLayout;
         sliderRow->setSpacing(theme_space::block);
-        auto *slider = new QSlider(Qt::Horizontal, card);
+        auto *slider = new AnswerSlider(card);
         slider->setObjectName(QStringLiteral("answerSlider%1").arg(i + 1));
         slider->setRange(1, 10);
         slider->setSingleStep(1);
@@ -139,9 +149,12 @@ QWidget *AssessmentQuizScreen::buildQuestions(QWidget *parent)
 
         auto *ends = new QHBoxLayout;
         const QString endStyle = QStringLiteral("color: {muted}; font-size: 12px; border: none;");
-        ends->addWidget(quizLabel(t.lowEnd, endStyle, card));
+        auto *low = quizLabel(t.lowEnd, endStyle, card);
+        low->setWordWrap(false);
+        ends->addWidget(low);
         ends->addStretch(1);
         auto *high = quizLabel(t.highEnd, endStyle, card);
+        high->setWordWrap(false);
         high->setAlignment(Qt::AlignRight);
         ends->addWidget(high);
         cardLayout->addLayout(ends);

@@ -4,6 +4,7 @@
 #include "core/i18n/Localized.h"
 #include "core/router/RouterProvider.h"
 #include "core/theme/ThemeMetrics.h"
+#include "core/widgets/kit/ListStates.h"
 #include "core/widgets/kit/MaterialIcon.h"
 #include "core/widgets/portal/ActionTile.h"
 #include "core/widgets/shell/StudentNavShell.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -119,12 +119,7 @@ BeliefsJournalScreen::BeliefsJournalScreen(QWidget *parent) : QWidget(parent)
     column->addStretch(1);
     column->addSpacing(72); // room for the floating button
 
-    m_newBelief = new QPushButton(account_ui::buttonText(t.newBelief), this);
-    m_newBelief->setObjectName(QStringLiteral("newBelief"));
-    m_newBelief->setIcon(widgets::materialIcon(QStringLiteral("add"), Qt::white, 20));
-    m_newBelief->setMinimumHeight(48);
-    m_newBelief->setCursor(Qt::PointingHandCursor);
-    account_ui::styleFilled(m_newBelief);
+    m_newBelief = widgets::floatingAddButton(t.newBelief, QStringLiteral("newBelief"), this);
     connect(m_newBelief, &QPushButton::clicked, this, [] { routerProvider().push(QStringLiteral("/student/beliefs/add")); });
 
     connect(&beliefsProvider(), &Notifier::changed, this, &BeliefsJournalScreen::showBeliefs);
@@ -133,44 +128,11 @@ BeliefsJournalScreen::BeliefsJournalScreen(QWidget *parent) : QWidget(parent)
 
 void BeliefsJournalScreen::showBeliefs()
 {
-    while (QLayoutItem *item = m_list->takeAt(0)) {
-        if (item->widget() != nullptr) {
-            item->widget()->deleteLater();
-        }
-        delete item;
-    }
+    widgets::clearLayout(m_list);
     const BeliefsJournalScreenContent &t = beliefsJournalTexts();
     const AsyncValue<QList<Belief>> &value = beliefsProvider().value();
-    if (value.isLoading()) {
-        auto *busy = new QProgressBar(this);
-        busy->setObjectName(QStringLiteral("beliefsLoading"));
-        busy->setRange(0, 0);
-        busy->setMaximumHeight(4);
-        busy->setTextVisible(false);
-        m_list->addWidget(busy);
-        return;
-    }
-    if (value.hasError()) {
-        auto *error = new QLabel(fillPlaceholders(t.loadFailed, {{QStringLiteral("error"), value.errorMessage()}}), this);
-        error->setObjectName(QStringLiteral("beliefsError"));
-        error->setWordWrap(true);
-        error->setStyleSheet(QStringLiteral("color: %1;").arg(lesson_colors::wrong().name()));
-        m_list->addWidget(error);
-        return;
-    }
-    if (value.data().isEmpty()) {
-        auto *empty = new QWidget(this);
-        empty->setObjectName(QStringLiteral("beliefsEmpty"));
-        auto *box = new QVBoxLayout(empty);
-        auto *icon = new QLabel(empty);
-        icon->setPixmap(widgets::materialPixmap(QStringLiteral("menu_book"), lesson_colors::muted(), 64, devicePixelRatioF()));
-        icon->setAlignment(Qt::AlignCenter);
-        box->addWidget(icon);
-        auto *label = new QLabel(t.empty, empty);
-        label->setAlignment(Qt::AlignCenter);
-        label->setWordWrap(true);
-        box->addWidget(label);
-        m_list->addWidget(empty);
+    if (!widgets::showListState(m_list, value, t.loadFailed, QStringLiteral("menu_book"), t.empty,
+                                QStringLiteral("beliefs"), this)) {
         return;
     }
     for (const Belief &belief : value.data()) {
@@ -180,10 +142,7 @@ void BeliefsJournalScreen::showBeliefs()
 
 void BeliefsJournalScreen::placeNewBelief()
 {
-    m_newBelief->adjustSize();
-    const int bottom = int(widgets::StudentNavShell::bottomClearance(this)) + 8;
-    m_newBelief->move(width() - m_newBelief->width() - 20, height() - m_newBelief->height() - bottom);
-    m_newBelief->raise();
+    widgets::placeFloatingButton(m_newBelief, this, int(widgets::StudentNavShell::bottomClearance(this)) + 8);
 }
 
 void BeliefsJournalScreen::resizeEvent(QResizeEvent *event)

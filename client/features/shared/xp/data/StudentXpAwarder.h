@@ -28,5 +28,6 @@ private:
 inline constexpr const char *kBeliefReasonAdded = "belief_reason_added";
 inline constexpr int kXpPerBeliefReason = 3;
 inline constexpr const char *kVocabWordAdded = "vocab_word_added";
+inline constexpr int kXpPerVocabWord = 5;
 
 } // namespace lumivra
