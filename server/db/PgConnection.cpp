@@ -101,6 +101,12 @@ PgConnection::~PgConnection()
     PQfinish(m_conn);
 }
 
+void PgConnection::abandon()
+{
+    m_readNotifier.reset();
+    m_broken = true;
+}
+
 bool PgConnection::isBroken() const { return m_broken || PQstatus(m_conn) != CONNECTION_OK; }
 
 bool PgConnection::isIdle() const { return PQtransactionStatus(m_conn) == PQTRANS_IDLE; }

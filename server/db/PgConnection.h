@@ -91,6 +91,10 @@ public:
     // they are deallocated on the server with the next pipeline. The pool
     // moves to a new generation when the schema changes.
     void keepPreparedFrom(quint64 generation);
+    // Stops listening to the socket for good, without waking anyone who waits for an answer:
+    // their coroutines stay suspended. The pool does this to the connections still leased when
+    // it is destroyed, so that no request resumes into a server that is gone.
+    void abandon();
 
 Q_SIGNALS:
     // LISTEN/NOTIFY deliveries on this connection.

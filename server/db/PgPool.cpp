@@ -22,7 +22,7 @@ PgLease::~PgLease() { release(); }
 
 void PgLease::release()
 {
-    if (m_pool != nullptr && m_connection) {
+    if (m_pool && m_connection) {
         m_pool->giveBack(std::move(m_connection));
     }
     m_connection.reset();
@@ -33,7 +33,14 @@ PgPool::PgPool(QByteArray conninfo, int maxConnections, QObject *parent)
 {
 }
 
-PgPool::~PgPool() = default;
+PgPool::~PgPool()
+{
+    // A request still waiting on a leased connection would otherwise be resumed by its answer
+    // after everything it refers to is gone (a server stopped in the middle of a request).
+    for (PgConnection *connection : m_leased) {
+        connection->abandon();
+    }
+}
 
 QCoro::Task<PgLease> PgPool::acquire()
 {
@@ -44,19 +51,30 @@ QCoro::Task<PgLease> PgPool::acquire()
             auto connection = std::move(m_idle.back());
             m_idle.pop_back();
             connection->keepPreparedFrom(m_statementGeneration);
+            m_leased.insert(connection.get());
             co_return PgLease(this, std::move(connection));
         }
         if (m_open < m_max) {
             ++m_open;
+            const QPointer<PgPool> self(this);
+            std::unique_ptr<PgConnection> connection;
             try {
-                auto connection = co_await PgConnection::open(m_conninfo);
-                connection->keepPreparedFrom(m_statementGeneration);
-                co_return PgLease(this, std::move(connection));
+                connection = co_await PgConnection::open(m_conninfo);
             } catch (...) {
-                --m_open;
-                m_returned.notifyOne();
-                throw;
+                if (self) {
+                    --m_open;
+                    m_returned.notifyOne();
+                    throw;
+                }
             }
+            if (!self) {
+                // The pool went while this connection was being made: its caller belongs to the
+                // same server, so it is left waiting rather than resumed into it.
+                co_await CoroWaitQueue().wait();
+            }
+            connection->keepPreparedFrom(m_statementGeneration);
+            m_leased.insert(connection.get());
+            co_return PgLease(this, std::move(connection));
         }
         co_await m_returned.wait();
     }
@@ -64,6 +82,7 @@ QCoro::Task<PgLease> PgPool::acquire()
 
 void PgPool::giveBack(std::unique_ptr<PgConnection> connection)
 {
+    m_leased.erase(connection.get());
     if (connection->isBroken() || !connection->isIdle()) {
         connection.reset();
         --m_open;

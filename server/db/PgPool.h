@@ -3,6 +3,7 @@
 #include "db/PgConnection.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include "CoroWaitQueue.h"
 
@@ -10,6 +11,7 @@
 
 #include <deque>
 #include <memory>
+#include <unordered_set>
 
 namespace lumivra::db {
 
@@ -32,7 +34,7 @@ public:
 private:
     void release();
 
-    PgPool *m_pool = nullptr;
+    QPointer<PgPool> m_pool;
     std::unique_ptr<PgConnection> m_connection;
 };
 
@@ -61,6 +63,7 @@ private:
     int m_open = 0;
     quint64 m_statementGeneration = 0;
     std::deque<std::unique_ptr<PgConnection>> m_idle;
+    std::unordered_set<PgConnection *> m_leased;
     CoroWaitQueue m_returned;
 };
 

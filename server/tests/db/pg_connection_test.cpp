@@ -4,7 +4,12 @@
 #include "CoroSync.h"
 #include "support/TestDatabase.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace lumivra::db;
 using lumivra::testing::TestDatabase;
@@ -78,5 +83,55 @@ TEST(PgConnection, ConnectionFailureIsAReadableError)
         FAIL() << "expected a DbError";
     } catch (const DbError &error) {
         EXPECT_FALSE(error.message.isEmpty());
+    }
+}
+
+namespace {
+
+// A request that is still waiting for the database when its server (and the pool) goes away.
+QCoro::Task<void> slowQueryThenMark(PgPool &pool, std::shared_ptr<bool> leased, std::shared_ptr<bool> resumed)
+{
+    auto lease = co_await pool.acquire();
+    *leased = true;
+    co_await lease->exec("select pg_sleep(0.2)");
+    *resumed = true;
+}
+
+void spinEventLoop(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+}
+
+} // namespace
+
+// A server stopped in the middle of a request: the pool goes while a caller waits for a
+// connection being made, or for the answer to a statement.
+TEST(PgPool, ACallerStillWaitingWhenThePoolGoesIsNeverResumedIntoIt)
+{
+    TestDatabase database;
+    for (const bool waitUntilLeased : {false, true}) {
+        auto leased = std::make_shared<bool>(false);
+        auto resumed = std::make_shared<bool>(false);
+        {
+            PgPool pool(database.url(), 2);
+            auto pending = slowQueryThenMark(pool, leased, resumed);
+            if (waitUntilLeased) {
+                QElapsedTimer clock;
+                clock.start();
+                while (!*leased && clock.elapsed() < 10000) {
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                }
+                ASSERT_TRUE(*leased);
+                spinEventLoop(30); // the statement is sent and waits for its answer
+            }
+            ASSERT_FALSE(*resumed);
+        }
+        spinEventLoop(waitUntilLeased ? 500 : 1500);
+        EXPECT_FALSE(*resumed) << (waitUntilLeased ? "waiting for an answer" : "waiting for a connection");
+        EXPECT_EQ(*leased, waitUntilLeased);
     }
 }
