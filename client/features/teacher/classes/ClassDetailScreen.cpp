@@ -221,7 +221,9 @@ void ClassDetailScreen::showRoster()
     widgets::clearLayout(m_roster);
     const ClassDetailContent &t = detailTexts();
     const AsyncValue<QList<ClassStudent>> &state = classStudentsProvider(m_classId).value();
-    if (state.isLoading()) {
+    const AsyncValue<QList<PendingClassStudent>> &pending = pendingClassStudentsProvider(m_classId).value();
+    // The roster is laid out once, with the students still to answer.
+    if (state.isLoading() || pending.isLoading()) {
         m_roster->addWidget(widgets::busyBar(QStringLiteral("rosterLoading"), this));
         return;
     }
@@ -229,7 +231,6 @@ void ClassDetailScreen::showRoster()
         m_roster->addWidget(widgets::failureLine(t.rosterFailed + state.errorMessage(), QStringLiteral("rosterError"), this));
         return;
     }
-    const AsyncValue<QList<PendingClassStudent>> &pending = pendingClassStudentsProvider(m_classId).value();
     const bool anyPending = pending.hasData() && !pending.data().isEmpty();
     if (state.data().isEmpty() && !anyPending) {
         m_roster->addWidget(emptyLine(t.rosterEmpty, "rosterEmpty", this));
