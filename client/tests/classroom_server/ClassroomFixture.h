@@ -4,18 +4,32 @@
 // switching between them.
 #include "support/SignedInServerFixture.h"
 
+#include "core/supabase/Supabase.h"
+
 #include <QHash>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTest>
 
 namespace lumivra::testing {
 
 class ClassroomFixture : public SignedInServerFixture {
 protected:
-    // The server's last transactions (answered, not yet given back) finish
-    // before it is torn down: one resumed after its pool was freed corrupts the heap.
+    // Holders reload when the user changes, also when nobody reads them: their
+    // requests finish before the server is torn down (a transaction resumed
+    // after the server's pool was freed corrupts the heap).
     void TearDown() override
     {
-        QTest::qWait(300);
+        const auto running = [] {
+            for (QNetworkReply *reply : supabase().network()->findChildren<QNetworkReply *>()) {
+                if (reply->isRunning()) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        waitUntil([&] { return !running(); }, 10000);
+        QTest::qWait(100);
         SignedInServerFixture::TearDown();
     }
 

@@ -1,10 +1,13 @@
 // Opening a full class page (40 students, 30 homework) as its teacher, many
-// times: navigation to the first frame painted after the last answer. Disabled
+// times, its lists read afresh each time: navigation to the first frame
+// painted after the last answer. Disabled
 // in the regular run; bench/class_detail runs it and relays the figures.
 #include "RouteWalk.h"
 
 #include "app/VeyApp.h"
 #include "core/auth/AuthProviders.h"
+#include "features/shared/homework/data/HomeworkProviders.h"
+#include "features/teacher/classes/data/ClassProviders.h"
 #include "support/SignedInServerFixture.h"
 
 #include <QTest>
@@ -50,6 +53,10 @@ TEST_F(ClassDetailSpeed, DISABLED_AFullClassPagePaintsItsData)
     std::vector<double> frameMs;
     for (int i = 0; i < visits; ++i) {
         walker.visit(QStringLiteral("/teacher/class"), false);
+        // Every visit reads the roster and the homework afresh.
+        classStudentsProvider(klass).invalidate();
+        pendingClassStudentsProvider(klass).invalidate();
+        classHomeworkProvider(klass).invalidate();
         const RouteVisit visit = walker.visit(page, false);
         ASSERT_TRUE(visit.failures.isEmpty()) << visit.failures.join(QLatin1Char('\n')).toStdString();
         ASSERT_TRUE(visit.failedRequests.isEmpty());

@@ -27,7 +27,7 @@ MemoryBoard::MemoryBoard(QWidget *parent) : QWidget(parent)
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_clock.start();
-    m_frameTimer.setInterval(8);
+    m_frameTimer.setInterval(10);
     m_frameTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_frameTimer, &QTimer::timeout, this, &MemoryBoard::tick);
 }
@@ -66,16 +66,47 @@ void MemoryBoard::setCards(const QList<GameCard> &cards)
     }
     m_cards = cards;
     m_shownFaces = shown;
+    if (!sameDeal) {
+        warmPictures();
+    }
     if (!m_flipStarts.isEmpty() && !m_frameTimer.isActive()) {
         m_frameTimer.start();
     }
     update();
 }
 
+// Pictures are scaled before the first tap, not while a card turns over.
+void MemoryBoard::warmPictures()
+{
+    if (m_cards.isEmpty() || width() <= 0) {
+        return;
+    }
+    const int size = pictureSize(cardRect(0));
+    for (const GameCard &card : std::as_const(m_cards)) {
+        if (!card.isLabel && card.pair.imagePath[0] != '\0') {
+            picture(QString::fromUtf8(card.pair.imagePath), size);
+        }
+    }
+}
+
+void MemoryBoard::resizeEvent(QResizeEvent *event)
+{
+    m_pictures.clear();
+    warmPictures();
+    QWidget::resizeEvent(event);
+}
+
+int MemoryBoard::pictureSize(const QRectF &card)
+{
+    return int(std::min(card.width(), card.height())) - 2 * theme_space::small;
+}
+
 void MemoryBoard::tick()
 {
     const qint64 now = m_clock.elapsed();
     for (auto it = m_flipStarts.begin(); it != m_flipStarts.end();) {
+        // Only the turning cards are repainted.
+        update(cardRect(it.key()).toAlignedRect().adjusted(-1, -1, 1, 1));
         if (now - it.value() >= kFlipMs) {
             m_shownFaces[it.key()] = faceOf(m_cards[it.key()]);
             it = m_flipStarts.erase(it);
@@ -86,7 +117,6 @@ void MemoryBoard::tick()
     if (m_flipStarts.isEmpty()) {
         m_frameTimer.stop();
     }
-    update();
 }
 
 void MemoryBoard::hideEvent(QHideEvent *event)
@@ -173,7 +203,7 @@ void MemoryBoard::paintCard(QPainter &painter, const QRectF &rect, const GameCar
         return;
     }
     if (card.pair.imagePath[0] != '\0') {
-        const int size = int(std::min(inner.width(), inner.height()));
+        const int size = pictureSize(rect);
         const QPixmap &pixmap = picture(QString::fromUtf8(card.pair.imagePath), size);
         if (!pixmap.isNull()) {
             const QSizeF shown = QSizeF(pixmap.size()) / pixmap.devicePixelRatio();

@@ -36,12 +36,15 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     enum class Face { Back, Up, Matched };
     static Face faceOf(const GameCard &card);
     void paintCard(QPainter &painter, const QRectF &rect, const GameCard &card, Face face);
     const QPixmap &picture(const QString &path, int size);
+    static int pictureSize(const QRectF &card);
+    void warmPictures();
     void tick();
 
     QList<GameCard> m_cards;

@@ -11,6 +11,7 @@
 #include "features/student/phonics/MemoryBoard.h"
 #include "features/student/phonics/content/PhonicsHubContent.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -46,26 +47,37 @@ PhonicsMemoryMatchScreen::PhonicsMemoryMatchScreen(QWidget *parent, GameCompleti
     boardLayout->addWidget(m_board);
     m_pages->addWidget(boardPage);
 
-    auto *endLayout = new QVBoxLayout(m_endView);
+    // On a white card: a holiday scene may show behind the screen.
+    auto *endOuter = new QVBoxLayout(m_endView);
+    endOuter->setContentsMargins(theme_space::page, theme_space::page, theme_space::page, theme_space::page);
+    auto *card = new QFrame(m_endView);
+    card->setObjectName(QStringLiteral("memoryMatchEnd"));
+    card->setFixedWidth(account_ui::kColumnMaxWidth + 2 * theme_space::page);
+    card->setStyleSheet(themeStyle(QStringLiteral("QFrame#memoryMatchEnd { background: {white}; border-radius: %1; }"))
+                            .arg(cssPx(theme_radius::panel)));
+    endOuter->addStretch(1);
+    endOuter->addWidget(card, 0, Qt::AlignHCenter);
+    endOuter->addStretch(1);
+    auto *endLayout = new QVBoxLayout(card);
     endLayout->setContentsMargins(theme_space::page, theme_space::page, theme_space::page, theme_space::page);
     endLayout->setSpacing(theme_space::block);
-    endLayout->addStretch(1);
-    auto *icon = new QLabel(m_endView);
+    auto *icon = new QLabel(card);
     icon->setAlignment(Qt::AlignCenter);
     icon->setPixmap(widgets::materialPixmap(QStringLiteral("celebration"), QColor(theme_colors::tileOrange), 72,
                                             devicePixelRatioF()));
     endLayout->addWidget(icon);
-    QLabel *title = account_ui::heading(texts.challengeComplete, m_endView, 22);
+    QLabel *title = account_ui::heading(texts.challengeComplete, card, 22);
     title->setAlignment(Qt::AlignCenter);
+    title->setWordWrap(true);
     endLayout->addWidget(title);
-    QLabel *message = account_ui::note(texts.allMatched, m_endView, 15);
+    QLabel *message = account_ui::note(texts.allMatched, card, 15);
     message->setAlignment(Qt::AlignCenter);
     message->setWordWrap(true);
     endLayout->addWidget(message);
     endLayout->addSpacing(theme_space::block);
-    auto *again = new QPushButton(account_ui::buttonText(texts.playAgain), m_endView);
+    auto *again = new QPushButton(account_ui::buttonText(texts.playAgain), card);
     account_ui::styleFilled(again);
-    auto *back = new QPushButton(account_ui::buttonText(texts.backToPhonics), m_endView);
+    auto *back = new QPushButton(account_ui::buttonText(texts.backToPhonics), card);
     account_ui::styleOutlined(back);
     for (QPushButton *button : {again, back}) {
         button->setCursor(Qt::PointingHandCursor);
@@ -73,7 +85,6 @@ PhonicsMemoryMatchScreen::PhonicsMemoryMatchScreen(QWidget *parent, GameCompleti
         endLayout->addWidget(button, 0, Qt::AlignHCenter);
         button->setMinimumWidth(260);
     }
-    endLayout->addStretch(1);
     m_pages->addWidget(m_endView);
     layout->addWidget(m_pages, 1);
 

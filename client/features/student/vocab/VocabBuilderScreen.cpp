@@ -130,7 +130,7 @@ VocabBuilderScreen::VocabBuilderScreen(QWidget *parent) : QWidget(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(account_ui::appBar(this, t.title));
-    QVBoxLayout *column = account_ui::centredColumn(this, layout, 720, account_ui::OnBackdrop::Bare);
+    QVBoxLayout *column = account_ui::centredColumn(this, layout, 720);
     column->setSpacing(widgets::ActionTile::kSpacing);
     column->addWidget(new widgets::ActionTile(
         t.askNilo, QStringLiteral("chat"), [] { routerProvider().push(QStringLiteral("/student/vocab/nilo")); },

@@ -64,9 +64,6 @@ QFrame *cardRow(const char *name, const QString &title, const QString &subtitle,
 {
     auto *card = new QFrame(parent);
     card->setObjectName(QLatin1String(name));
-    card->setStyleSheet(themeStyle(QStringLiteral("#%2 { background: {white}; border: 1px solid {border}; "
-                                                  "border-radius: %1; }"))
-                            .arg(cssPx(theme_radius::card), QLatin1String(name)));
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(theme_space::inset, theme_space::gap, theme_space::gap, theme_space::gap);
     auto *texts = new QVBoxLayout;
@@ -74,11 +71,9 @@ QFrame *cardRow(const char *name, const QString &title, const QString &subtitle,
     auto *heading = new QLabel(title, card);
     heading->setObjectName(QStringLiteral("rowTitle"));
     heading->setWordWrap(true);
-    heading->setStyleSheet(themeStyle(QStringLiteral("font-weight: 700; color: {heading};")));
     texts->addWidget(heading);
     auto *line = new QLabel(subtitle, card);
     line->setObjectName(QStringLiteral("rowSubtitle"));
-    line->setStyleSheet(themeStyle(QStringLiteral("color: {muted};")));
     texts->addWidget(line);
     row->addLayout(texts, 1);
     return card;
@@ -139,6 +134,7 @@ ClassDetailScreen::ClassDetailScreen(QString classId, QString name, QWidget *par
     menuButton->setIconSize(QSize(24, 24));
     menuButton->setAutoRaise(true);
     menuButton->setPopupMode(QToolButton::InstantPopup);
+    menuButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
     auto *menu = new QMenu(menuButton);
     menu->addAction(t.renameClass, this, [this] { rename(); })->setObjectName(QStringLiteral("renameClass"));
     menu->addAction(t.deleteClass, this, [this] { deleteClass(); })->setObjectName(QStringLiteral("deleteClass"));
@@ -176,8 +172,14 @@ ClassDetailScreen::ClassDetailScreen(QString classId, QString name, QWidget *par
     m_addError->setObjectName(QStringLiteral("addStudentError"));
     column->addWidget(m_addError);
 
+    // One style sheet for all cards of a list: one per card costs a style pass each.
+    const QString cards = themeStyle(QStringLiteral(
+        "#studentCard, #pendingStudentCard, #homeworkCard { background: {white}; border: 1px solid {border}; "
+        "border-radius: %1; } #rowTitle { font-weight: 700; color: {heading}; } #rowSubtitle, #homeworkDue "
+        "{ color: {muted}; }")).arg(cssPx(theme_radius::card));
     auto *roster = new QWidget(this);
     roster->setObjectName(QStringLiteral("roster"));
+    roster->setStyleSheet(cards);
     m_roster = new QVBoxLayout(roster);
     m_roster->setContentsMargins(0, 0, 0, 0);
     m_roster->setSpacing(theme_space::gap);
@@ -192,6 +194,7 @@ ClassDetailScreen::ClassDetailScreen(QString classId, QString name, QWidget *par
     });
     auto *homework = new QWidget(this);
     homework->setObjectName(QStringLiteral("classHomework"));
+    homework->setStyleSheet(cards);
     m_homework = new QVBoxLayout(homework);
     m_homework->setContentsMargins(0, 0, 0, 0);
     m_homework->setSpacing(theme_space::gap);
@@ -218,7 +221,9 @@ void ClassDetailScreen::showRoster()
     widgets::clearLayout(m_roster);
     const ClassDetailContent &t = detailTexts();
     const AsyncValue<QList<ClassStudent>> &state = classStudentsProvider(m_classId).value();
-    if (state.isLoading()) {
+    const AsyncValue<QList<PendingClassStudent>> &pending = pendingClassStudentsProvider(m_classId).value();
+    // The roster is laid out once, with the students still to answer.
+    if (state.isLoading() || pending.isLoading()) {
         m_roster->addWidget(widgets::busyBar(QStringLiteral("rosterLoading"), this));
         return;
     }
@@ -226,12 +231,13 @@ void ClassDetailScreen::showRoster()
         m_roster->addWidget(widgets::failureLine(t.rosterFailed + state.errorMessage(), QStringLiteral("rosterError"), this));
         return;
     }
-    const AsyncValue<QList<PendingClassStudent>> &pending = pendingClassStudentsProvider(m_classId).value();
     const bool anyPending = pending.hasData() && !pending.data().isEmpty();
     if (state.data().isEmpty() && !anyPending) {
         m_roster->addWidget(emptyLine(t.rosterEmpty, "rosterEmpty", this));
         return;
     }
+    const QIcon removeIcon =
+        widgets::materialIcon(QStringLiteral("remove_circle_outline"), QColor(theme_colors::danger), 24);
     for (const ClassStudent &student : state.data()) {
         QFrame *card = cardRow("studentCard", student.displayName,
                                fillPlaceholders(t.codeLine, {{QStringLiteral("code"), student.uniqueCode}}), this);
@@ -239,7 +245,7 @@ void ClassDetailScreen::showRoster()
         remove->setObjectName(QStringLiteral("removeStudent"));
         remove->setAutoRaise(true);
         remove->setCursor(Qt::PointingHandCursor);
-        remove->setIcon(widgets::materialIcon(QStringLiteral("remove_circle_outline"), QColor(theme_colors::danger), 24));
+        remove->setIcon(removeIcon);
         remove->setIconSize(QSize(24, 24));
         const QString id = student.id;
         connect(remove, &QToolButton::clicked, this, [this, id] { removeStudent(id); });
@@ -270,21 +276,18 @@ void ClassDetailScreen::showHomework()
         m_homework->addWidget(emptyLine(t.homeworkEmpty, "homeworkEmpty", this));
         return;
     }
+    const QIcon moreIcon = widgets::materialIcon(QStringLiteral("more_vert"), QColor(theme_colors::body));
     for (const Homework &homework : state.data()) {
         auto *card = new HomeworkCard(homework);
         card->setObjectName(QStringLiteral("homeworkCard"));
         card->setCursor(Qt::PointingHandCursor);
-        card->setStyleSheet(themeStyle(QStringLiteral("#homeworkCard { background: {white}; border: 1px solid {border}; "
-                                                      "border-radius: %1; }"))
-                                .arg(cssPx(theme_radius::card)));
         auto *row = new QHBoxLayout(card);
         row->setContentsMargins(theme_space::inset, theme_space::gap, theme_space::gap, theme_space::gap);
         auto *texts = new QVBoxLayout;
         texts->setSpacing(theme_space::lines);
         auto *title = new QLabel(homework.title, card);
-        title->setObjectName(QStringLiteral("homeworkTitle"));
+        title->setObjectName(QStringLiteral("rowTitle"));
         title->setWordWrap(true);
-        title->setStyleSheet(themeStyle(QStringLiteral("font-weight: 700; color: {heading};")));
         texts->addWidget(title);
         const QString due = homework.dueDate
                                 ? fillPlaceholders(t.dueOn, {{QStringLiteral("date"),
@@ -292,22 +295,25 @@ void ClassDetailScreen::showHomework()
                                 : t.noDueDate;
         auto *dueLine = new QLabel(due, card);
         dueLine->setObjectName(QStringLiteral("homeworkDue"));
-        dueLine->setStyleSheet(themeStyle(QStringLiteral("color: {muted};")));
         texts->addWidget(dueLine);
         row->addLayout(texts, 1);
         auto *more = new QToolButton(card);
         more->setObjectName(QStringLiteral("homeworkMenu"));
         more->setAutoRaise(true);
-        more->setIcon(widgets::materialIcon(QStringLiteral("more_vert"), QColor(theme_colors::body)));
+        more->setIcon(moreIcon);
         more->setIconSize(QSize(22, 22));
-        more->setPopupMode(QToolButton::InstantPopup);
-        auto *menu = new QMenu(more);
-        menu->addAction(t.edit, this, [homework] {
-            routerProvider().push(QStringLiteral("/teacher/homework/assign"),
-                                  QVariantMap{{QStringLiteral("existing"), QVariant::fromValue(homework)}});
+        // The menu is made when opened: a class page may list many homework.
+        connect(more, &QToolButton::clicked, this, [this, more, homework] {
+            const ClassDetailContent &texts = detailTexts();
+            auto *menu = new QMenu(this);
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->addAction(texts.edit, this, [homework] {
+                routerProvider().push(QStringLiteral("/teacher/homework/assign"),
+                                      QVariantMap{{QStringLiteral("existing"), QVariant::fromValue(homework)}});
+            });
+            menu->addAction(texts.deleteAction, this, [this, homework] { deleteHomework(homework); });
+            menu->popup(more->mapToGlobal(QPoint(0, more->height())));
         });
-        menu->addAction(t.deleteAction, this, [this, homework] { deleteHomework(homework); });
-        more->setMenu(menu);
         row->addWidget(more);
         m_homework->addWidget(card);
     }
