@@ -160,12 +160,16 @@ QRegion HolidayOverlayPainter::changedRegion(QSize size, qreal devicePixelRatio,
         rects.emplace_back(-4, 0, size.width() + 8, topSceneHeight(size.width()) + 1);
     }
     for (const HolidayParticle &particle : m_particles) {
+        // Where it was and where it is, as one rect: a frame moves a particle a few pixels, so
+        // the two overlap almost whole, and half as many rects are cheaper to unite and paint.
+        QRect moved;
         for (double t : {from, to}) {
             const HolidayParticlePose pose = holidayParticlePose(particle, t);
             if (pose.a > 0 && pose.k > 0) {
-                rects.push_back(outward(particleBounds(particle, pose, size)));
+                moved |= outward(particleBounds(particle, pose, size));
             }
         }
+        rects.push_back(moved);
     }
     return uniteRects(std::move(rects));
 }

@@ -33,11 +33,8 @@ bool SeasonalOverlay::hasMotion() const
 void SeasonalOverlay::advance(double t)
 {
     const QSizeF area = size();
-    std::vector<QRect> rects = m_painter.coveredRects(area, m_shownTime);
-    const std::vector<QRect> now = m_painter.coveredRects(area, t);
-    rects.insert(rects.end(), now.begin(), now.end());
+    const QRegion dirty = uniteRects(m_painter.changedRects(area, m_shownTime, t));
     m_shownTime = t;
-    const QRegion dirty = uniteRects(std::move(rects));
     if (!dirty.isEmpty()) {
         update(dirty);
     }

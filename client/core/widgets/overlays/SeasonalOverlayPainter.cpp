@@ -91,18 +91,22 @@ QRect SeasonalOverlayPainter::particleRect(const SeasonalParticle &particle, con
 
 QRegion SeasonalOverlayPainter::coveredRegion(QSizeF size, double t) const
 {
-    return uniteRects(coveredRects(size, t));
+    return uniteRects(changedRects(size, t, t));
 }
 
-std::vector<QRect> SeasonalOverlayPainter::coveredRects(QSizeF size, double t) const
+std::vector<QRect> SeasonalOverlayPainter::changedRects(QSizeF size, double from, double to) const
 {
     std::vector<QRect> rects;
     rects.reserve(m_particles.size());
     for (const SeasonalParticle &particle : m_particles) {
-        const SeasonalParticlePose pose = seasonalParticlePose(particle, t);
-        if (pose.opacity > 0) {
-            rects.push_back(particleRect(particle, pose, size));
+        QRect moved;
+        for (double t : {from, to}) {
+            const SeasonalParticlePose pose = seasonalParticlePose(particle, t);
+            if (pose.opacity > 0) {
+                moved |= particleRect(particle, pose, size);
+            }
         }
+        rects.push_back(moved);
     }
     return rects;
 }

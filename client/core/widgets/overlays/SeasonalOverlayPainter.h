@@ -25,7 +25,8 @@ public:
     void paint(QPainter &painter, QSizeF size, double t, const QRegion &area = {}) const;
     // The areas covered by the visible particles at t (whole pixels, with a margin for smoothing).
     QRegion coveredRegion(QSizeF size, double t) const;
-    std::vector<QRect> coveredRects(QSizeF size, double t) const;
+    // Per particle, the rect covering where it was at `from` and where it is at `to`.
+    std::vector<QRect> changedRects(QSizeF size, double from, double to) const;
 
 private:
     ParticleKind m_kind = ParticleKind::none;
